@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// Windows-1252, the code page of every data file. Decoding maps each byte to one character
+// (the five bytes Windows leaves undefined become the control characters of the same number,
+// as Windows does); encoding turns a character the code page cannot hold into "?".
+QString decodeCp1252(const QByteArray& bytes);
+QByteArray encodeCp1252(const QString& text);
+
+// True when every character of the text survives the round trip (no "?" substitution needed).
+bool fitsCp1252(const QString& text);
+
+}

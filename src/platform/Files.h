@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// Paths are built with "/" only; a backslash is an ordinary file-name character on Linux.
+QString joinPath(const QString& folder, const QString& name);
+
+bool fileExists(const QString& path);      // a file (or a link to one), not a folder
+bool directoryExists(const QString& path); // a folder (or a link to one)
+
+// Creates one folder level. Throws platform::Error "E/A-Fehler <n>" with the Windows error
+// number of the cause (2, 3, 5, 123, 183).
+void createDirectory(const QString& path);
+
+// Creates an empty file when none exists; an existing file is never truncated.
+// Throws platform::Error "Datei "<path>" kann nicht erstellt werden. <reason>".
+void createEmptyFile(const QString& path);
+
+// Deletes a file; true when it is gone afterwards.
+bool deleteFile(const QString& path);
+
+// Deletes a folder tree without following symbolic links: a link is removed, its target stays.
+bool removeTree(const QString& path);
+
+// The entry of `folder` whose name equals `name` without regard to case (the exact name wins),
+// as a full path; empty when there is none. For files that come from Windows.
+QString findNoCase(const QString& folder, const QString& name);
+
+// True for a name that may become one path component: not empty after trimming, no "/" or "\",
+// not "." or "..", none of < > : " | ? * or a control character, no trailing blank or dot.
+bool isPlainName(const QString& name);
+
+// Windows error number for an errno value (ENOENT -> 2/3, EACCES -> 5, EEXIST -> 183, ...).
+int windowsErrorNumber(int errnoValue);
+
+}

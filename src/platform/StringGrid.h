@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QStringList>
+#include <QTableView>
+#include <vector>
+
+class QPainter;
+
+namespace platform {
+
+class StringGridModel;
+
+// A string grid in the manner of the old window platform: cells addressed (column, row); the
+// first FixedRows rows and FixedCols columns are data like every other cell (titles, running
+// numbers) but are shown as headers and can never become current. Shown through model/view:
+// one model reset per bulk change, no widget or signal per cell.
+class StringGrid : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit StringGrid(QWidget* parent = nullptr);
+    ~StringGrid() override;
+
+    // Cells. Reading outside the grid gives an empty text; writing outside is ignored.
+    QString cell(int col, int row) const;
+    void setCell(int col, int row, const QString& text);
+
+    int rowCount() const;
+    int colCount() const;
+    // Growing adds empty cells; shrinking drops rows or columns; the other cells keep their text.
+    // A grid without fixed rows keeps at least one row; with fixed rows at least FixedRows + 1.
+    void setRowCount(int rows);
+    void setColCount(int cols);
+
+    int fixedRows() const;
+    int fixedCols() const;
+    void setFixedRows(int rows);
+    void setFixedCols(int cols);
+
+    // Column widths in pixels; -1 and 0 hide the column.
+    int colWidth(int col) const;
+    void setColWidth(int col, int width);
+    void setDefaultRowHeight(int height);
+
+    // The cells of one row, and the row as comma text. Setting a row's text clears the row and
+    // fills its cells from the fields in order: an empty field becomes a single blank and fields
+    // beyond the column count are dropped.
+    QStringList rowCells(int row) const;
+    void setRowCells(int row, const QStringList& cells);
+    QString rowText(int row) const;
+    void setRowText(int row, const QString& commaText);
+    void clearRow(int row);
+
+    // The current cell. Setting Row or Col runs the cell entry (selectCell) first, as a user's
+    // move does; the move is skipped when the handler refuses it.
+    int row() const;
+    int col() const;
+    void setRow(int row);
+    void setCol(int col);
+    // Makes (col, row) the current cell and the whole selection without a cell entry.
+    void setSelection(int col, int row);
+    // The left column of the selection.
+    int selectionLeft() const;
+
+    // In-place editing of the current cell, switched per cell by the program.
+    bool editingEnabled() const;
+    void setEditingEnabled(bool enabled);
+
+    // The rectangle of a cell in the grid's own client coordinates (the view's frame included).
+    QRect cellRect(int col, int row) const;
+    int topRow() const;
+    // Bulk changes: between beginUpdate and endUpdate cell writes reset the view once, at the end.
+    void beginUpdate();
+    void endUpdate();
+
+    // The text of the open in-place editor is in the cell at every keystroke.
+    bool isEditorOpen() const;
+
+signals:
+    // A cell is about to become current; the old cell is still current while it runs.
+    // Fires for mouse and keyboard moves and for setRow/setCol, not for setSelection.
+    void selectCell(int col, int row, bool* canSelect);
+    // After a cell was painted by the grid, so a handler can paint over it.
+    void drawCell(QPainter* painter, int col, int row, const QRect& rect);
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void doubleClicked();
+    // A key went down in the grid or its editor; set *key to 0 to swallow it.
+    void keyDown(int* key, Qt::KeyboardModifiers modifiers);
+    // A character was typed into the grid or its editor; set *key to QChar() to discard it.
+    void keyPress(QChar* key);
+    void topLeftChanged();
+    // The in-place editor takes up the text of a cell.
+    void getEditText(int col, int row);
+    // The in-place editor changed a cell's text (each keystroke).
+    void cellEdited(int col, int row);
+
+private:
+    StringGridModel* m_model;
+};
+
+}
