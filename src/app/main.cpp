@@ -1,1 +1,16 @@
-int main() { return 0; }
+#include "plan/Projektplan.h"
+#include "platform/Application.h"
+#include "workspace/Vorlauf.h"
+
+int main(int argc, char* argv[])
+{
+    platform::Application app(argc, argv);
+    QApplication::setApplicationName("TarVik");
+
+    // Every window is made once, before anything runs, and lives until the program ends.
+    FVorlauf = new TFVorlauf;
+    FProjektplan = new TFProjektplan;
+    FVorlauf->setHauptfenster(FProjektplan);
+
+    return FVorlauf->FormShow(QCoreApplication::applicationDirPath());
+}

@@ -1,1 +1,43 @@
-// placeholder
+#include "Clock.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace platform {
+
+namespace {
+
+// The pinned moment is shared by every thread, so it is guarded like any other shared state.
+QMutex& pinMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QDateTime& pinnedMoment()
+{
+    static QDateTime moment;
+    return moment;
+}
+
+} // namespace
+
+QDateTime now()
+{
+    QMutexLocker lock(&pinMutex());
+    const QDateTime& pinned = pinnedMoment();
+    return pinned.isValid() ? pinned : QDateTime::currentDateTime();
+}
+
+QDate today()
+{
+    return now().date();
+}
+
+void setClockForTests(const QDateTime& fixed)
+{
+    QMutexLocker lock(&pinMutex());
+    pinnedMoment() = fixed;
+}
+
+} // namespace platform

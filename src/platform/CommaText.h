@@ -10,10 +10,12 @@ namespace platform {
 // quotes doubled; an empty field is written as nothing.
 QString toCommaText(const QStringList& fields);
 
-// Reads comma text with the lenient rules of the old string lists: outside quotes a blank or a
-// control character ends a field as a comma does (blanks after it are skipped), a quoted field
-// may be followed by more text up to the next separator, and a trailing comma adds an empty field.
-// An empty text gives no field at all.
+// Reads comma text exactly as the old string lists did in their non-strict mode: blanks and
+// control characters before a field and after a comma are skipped; outside quotes a blank or a
+// control character ends a field just as a comma does, so "a b" gives two fields; a quoted field
+// ends at its closing quote ("" stands for one quote, a missing closing quote takes the rest of
+// the text) and text right after it starts the next field, so `"a"b` gives a and b; a comma at
+// the very end adds an empty field; a NUL character ends the text. An empty text gives no field.
 QStringList fromCommaText(const QString& text);
 
-}
+} // namespace platform

@@ -12,7 +12,7 @@ bool fileExists(const QString& path);      // a file (or a link to one), not a f
 bool directoryExists(const QString& path); // a folder (or a link to one)
 
 // Creates one folder level. Throws platform::Error "E/A-Fehler <n>" with the Windows error
-// number of the cause (2, 3, 5, 123, 183).
+// number of the cause (3, 5, 112, 123, 183); a last component that isn't a plain name gives 123.
 void createDirectory(const QString& path);
 
 // Creates an empty file when none exists; an existing file is never truncated.
@@ -23,6 +23,7 @@ void createEmptyFile(const QString& path);
 bool deleteFile(const QString& path);
 
 // Deletes a folder tree without following symbolic links: a link is removed, its target stays.
+// True when nothing is left at the path afterwards.
 bool removeTree(const QString& path);
 
 // The entry of `folder` whose name equals `name` without regard to case (the exact name wins),
@@ -33,7 +34,8 @@ QString findNoCase(const QString& folder, const QString& name);
 // not "." or "..", none of < > : " | ? * or a control character, no trailing blank or dot.
 bool isPlainName(const QString& name);
 
-// Windows error number for an errno value (ENOENT -> 2/3, EACCES -> 5, EEXIST -> 183, ...).
+// Windows error number for an errno value: ENOENT and ENOTDIR -> 3, EEXIST -> 183,
+// ENAMETOOLONG and EINVAL -> 123, ENOSPC -> 112, anything else (EACCES, EPERM, EROFS...) -> 5.
 int windowsErrorNumber(int errnoValue);
 
-}
+} // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     QString readString(const QString& section, const QString& key, const QString& defaultValue = {}) const;
     // Key names of a section in file order, repeated names included; empty for a missing section.
     QStringList readSection(const QString& section) const;
+    // The value of each key of readSection(), as readString() gives it (a repeated key reads
+    // its first value each time).
+    QStringList readSectionValues(const QString& section) const;
     QStringList readSections() const;
     bool sectionExists(const QString& section) const;
 
@@ -39,19 +43,31 @@ public:
 private:
     struct Line
     {
-        QString text;    // the line as it stands in the file
-        QString section; // for a section header: its name
-        QString key;     // for a key line: its name
-        QString value;   // for a key line: its value, trimmed, quotes kept
-        enum Kind { Other, Section, Key } kind = Other;
+        QString text;  // the line as it stands in the file
+        QString key;   // for a key line: its name
+        QString value; // for a key line: its value, trimmed, quotes kept
+        bool isKey = false;
+    };
+    // The lines from one section header up to the next; the first holds the lines before any
+    // header, which no key reaches.
+    struct Section
+    {
+        bool hasHeader = false;
+        QString name;
+        QString headerText;
+        std::vector<Line> lines;
+        // Case-folded key -> line of its first occurrence, built on demand, so that reading
+        // and writing a plan of thousands of rows stays linear.
+        mutable QHash<QString, int> index;
+        mutable bool indexed = false;
     };
 
-    int findSection(const QString& section) const;
-    int sectionEnd(int headerLine) const;
-    int findKey(int headerLine, const QString& key) const;
+    Section* findSection(const QString& name);
+    const Section* findSection(const QString& name) const;
+    static int findKey(const Section& section, const QString& key);
 
     QString m_path;
-    std::vector<Line> m_lines;
+    std::vector<Section> m_sections;
     bool m_modified = false;
 };
 

@@ -13,8 +13,9 @@ QString shortDateFormat();
 QString dateToStr(const QDate& date);
 
 // Reads a date leniently like the old conversion: day, month and optional year in the order of
-// the short date format, separated by the format's separator, 1-2 digit day and month, a 1-2 digit
-// year windowed into the current century (50-year window), surrounding blanks allowed.
+// the short date format, separated by the format's separator ("1.2." and "1.2" take the current
+// year), numbers of up to four digits, a 1-2 digit year windowed into the 50 years either side of
+// the current one, blanks allowed before every number and separator and at the end.
 // No date (instead of an exception) for anything else.
 std::optional<QDate> strToDate(const QString& text);
 
@@ -25,4 +26,4 @@ QString dateKey(const QDate& date);
 // (or "$"/"0x" hexadecimal), nothing after them, range of a 32-bit signed number.
 std::optional<qint32> strToInt(const QString& text);
 
-}
+} // namespace platform

@@ -1,1 +1,47 @@
-// placeholder
+#include "Strings.h"
+
+#include <QCollator>
+#include <QLocale>
+
+namespace platform {
+
+QString windowsTrim(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first).unicode() <= 0x20)
+        ++first;
+    while (last > first && text.at(last - 1).unicode() <= 0x20)
+        --last;
+    return text.mid(first, last - first);
+}
+
+QString asciiLower(const QString& text)
+{
+    QString result = text;
+    for (QChar& c : result) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return result;
+}
+
+bool sameTextNoCase(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) == 0;
+}
+
+int compareTextNoCase(const QString& a, const QString& b)
+{
+    // Lists must sort the same on every machine, so the collation is German whatever the
+    // system locale says. One collator per thread: QCollator sets itself up lazily and is
+    // not safe to share while it does.
+    thread_local const QCollator collator = [] {
+        QCollator c{QLocale(QLocale::German, QLocale::Germany)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator.compare(a, b);
+}
+
+} // namespace platform

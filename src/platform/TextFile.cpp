@@ -1,1 +1,121 @@
-// placeholder
+#include "TextFile.h"
+
+#include "Cp1252.h"
+#include "Error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+QString osReason(int errnoValue)
+{
+    return QString::fromLocal8Bit(std::strerror(errnoValue));
+}
+
+QString decodeText(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(2));
+    return decodeCp1252(bytes);
+}
+
+} // namespace
+
+QStringList splitTextLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+QByteArray readFileBytes(const QString& path)
+{
+    const auto fail = [&path](const QString& reason) {
+        return Error(QStringLiteral("Datei %1 kann nicht geöffnet werden. %2").arg(path, reason));
+    };
+    if (QFileInfo(path).isDir())
+        throw fail(osReason(EISDIR));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw fail(file.errorString());
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw fail(file.errorString());
+    return bytes;
+}
+
+QStringList readTextFile(const QString& path)
+{
+    return splitTextLines(decodeText(readFileBytes(path)));
+}
+
+void writeTextFile(const QString& path, const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += encodeCp1252(line);
+        bytes += "\r\n";
+    }
+    const QString reason = writeFileAtomic(path, bytes);
+    if (!reason.isEmpty())
+        throw Error(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2").arg(path, reason));
+}
+
+QString writeFileAtomic(const QString& path, const QByteArray& bytes)
+{
+    // The checks come first because the program runs as root in places, and root may replace
+    // anything; Windows refuses a read-only file even to an administrator, and so do we.
+    const QFileInfo info(path);
+    if (info.isDir())
+        return osReason(EISDIR);
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0 && (status.st_mode & 0222) == 0)
+        return osReason(EACCES);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    if (!QFileInfo(info.absolutePath()).isDir())
+        return osReason(ENOENT);
+    if (::access(folder.constData(), W_OK) != 0)
+        return osReason(errno);
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace platform

@@ -11,6 +11,9 @@ namespace platform {
 // Throws platform::Error "Datei <path> kann nicht geöffnet werden. <reason>".
 QStringList readTextFile(const QString& path);
 
+// Splits decoded text into lines at CR LF, LF or a lone CR; a final line break adds no empty line.
+QStringList splitTextLines(const QString& text);
+
 // Writes the lines Windows-1252 with CR LF after every line, replacing the file whole and atomically.
 // Throws platform::Error "Datei "<path>" kann nicht erstellt werden. <reason>".
 void writeTextFile(const QString& path, const QStringList& lines);
@@ -22,4 +25,4 @@ QByteArray readFileBytes(const QString& path);
 // failure leaves the old file untouched. Returns an empty text on success, else the reason.
 QString writeFileAtomic(const QString& path, const QByteArray& bytes);
 
-}
+} // namespace platform

@@ -1,1 +1,163 @@
-// placeholder
+#include "workspace/Vorlauf.h"
+
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/Files.h"
+#include "platform/Guard.h"
+#include "workspace/Hauptfenster.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using platform::joinPath;
+
+namespace Vorlauf {
+
+QString Dir;
+QString Hauptverz;
+QString Verz;
+QString cat_Verz;
+QString Keldortemp_verz;
+QString Projekte_verz;
+QString Einstellungen_Verz;
+QString Anhang_Verz;
+QString Anhang_uebergeordnete_Dokus_Verz;
+QString Einstellung_Pfad;
+QString Stammdaten_Pfad;
+QString Master_Allgemein_Pfad;
+QString Master_System_Pfad;
+QString Master_Infrastruktur_Pfad;
+QString Master_Server_Allgemein_Pfad;
+QString Master_Server_Virtuell_Pfad;
+QString Master_ServerRaum_Pfad;
+QString Master_TechnikRaum_Pfad;
+
+QString Aktuelles_Projekt;
+QString Aktuelles_Projekt_Verz;
+QString Projektdaten_Pfad;
+QString Allgemeinplan_Pfad;
+QString Serverplan_Pfad;
+QString Standorteplan_Pfad;
+QString Anwender_server_Pfad;
+QString Anwender_Infra_Pfad;
+QString Alle_Memos_Verz;
+
+namespace {
+
+QString katalogPfad(const QString& dateiname)
+{
+    const QString gefunden = platform::findNoCase(cat_Verz, dateiname);
+    return gefunden.isEmpty() ? joinPath(cat_Verz, dateiname) : gefunden;
+}
+
+}
+
+void Pfade_setzen(const QString& programmVerzeichnis)
+{
+    Dir = programmVerzeichnis.endsWith('/') ? programmVerzeichnis : programmVerzeichnis + '/';
+    Hauptverz = Dir;
+    Verz = Dir + "DatProj";
+    cat_Verz = joinPath(Verz, "cat");
+    Keldortemp_verz = joinPath(Verz, "KelTemp");
+    Projekte_verz = joinPath(Verz, "Projekte") + '/';
+    Einstellungen_Verz = joinPath(Verz, "Einstellungen");
+    Anhang_Verz = joinPath(Verz, "Dokumente");
+    Anhang_uebergeordnete_Dokus_Verz = Dir + "DatProj/Dokumente/uebergeordnete";
+    Einstellung_Pfad = joinPath(Einstellungen_Verz, "Einstellungen");
+    Stammdaten_Pfad = joinPath(Einstellungen_Verz, "Stammdaten");
+    Master_Allgemein_Pfad = katalogPfad("Massn_Allgemein");
+    Master_System_Pfad = katalogPfad("Massn_System");
+    Master_Infrastruktur_Pfad = katalogPfad("Massn_Infrastruktur");
+    Master_Server_Allgemein_Pfad = katalogPfad("Massn_Server_Allgemein");
+    Master_Server_Virtuell_Pfad = katalogPfad("Massn_Server_Virtuell");
+    Master_ServerRaum_Pfad = katalogPfad("Massn_Serverraum");
+    Master_TechnikRaum_Pfad = katalogPfad("Massn_Technikraum");
+}
+
+void Arbeitsbereich_anlegen()
+{
+    // Parents come first: DatProj before its folders, Dokumente before its store folder.
+    for (const QString* ordner : {&Verz, &Keldortemp_verz, &Projekte_verz, &Einstellungen_Verz, &Anhang_Verz,
+                                  &Anhang_uebergeordnete_Dokus_Verz}) {
+        if (!platform::directoryExists(*ordner))
+            platform::createDirectory(*ordner);
+    }
+    if (!platform::fileExists(Einstellung_Pfad))
+        platform::createEmptyFile(Einstellung_Pfad);
+}
+
+void Pfade_zuruecksetzen()
+{
+    for (QString* pfad :
+         {&Dir, &Hauptverz, &Verz, &cat_Verz, &Keldortemp_verz, &Projekte_verz, &Einstellungen_Verz, &Anhang_Verz,
+          &Anhang_uebergeordnete_Dokus_Verz, &Einstellung_Pfad, &Stammdaten_Pfad, &Master_Allgemein_Pfad,
+          &Master_System_Pfad, &Master_Infrastruktur_Pfad, &Master_Server_Allgemein_Pfad,
+          &Master_Server_Virtuell_Pfad, &Master_ServerRaum_Pfad, &Master_TechnikRaum_Pfad, &Aktuelles_Projekt,
+          &Aktuelles_Projekt_Verz, &Projektdaten_Pfad, &Allgemeinplan_Pfad, &Serverplan_Pfad, &Standorteplan_Pfad,
+          &Anwender_server_Pfad, &Anwender_Infra_Pfad, &Alle_Memos_Verz})
+        pfad->clear();
+}
+
+}
+
+TFVorlauf* FVorlauf = nullptr;
+
+TFVorlauf::TFVorlauf(QWidget* parent) : platform::Form(parent)
+{
+    setObjectName("FVorlauf");
+    setWindowTitle("TARVik");
+    resize(237, 156);
+}
+
+int TFVorlauf::FormShow(const QString& programmVerzeichnis)
+{
+    using namespace Vorlauf;
+
+    const bool bereit = platform::runCommand([&] {
+        Pfade_setzen(programmVerzeichnis);
+        Arbeitsbereich_anlegen();
+    });
+    if (!bereit)
+        return 1;
+
+    if (m_hauptfenster) {
+        const bool geladen = platform::runCommand([&] {
+            m_hauptfenster->Gitter_auslegen();
+            m_hauptfenster->Stammdaten_laden();
+        });
+        if (!geladen)
+            return 1;
+        m_hauptfenster->fenster().showModal();
+    }
+    return platform::terminating() ? platform::terminationExitCode() : 0;
+}
+
+void TFVorlauf::Projekt_Pfade_setzen(const QString& Projekt_Bez)
+{
+    using namespace Vorlauf;
+
+    // The project must be an existing folder right inside Projekte: a wrong or vanished path
+    // must neither redirect the project's files elsewhere nor create folders outside the workspace.
+    const QFileInfo projekt(Aktuelles_Projekt_Verz);
+    if (!platform::isPlainName(projekt.fileName()))
+        throw platform::Error("E/A-Fehler 123");
+    if (QDir::cleanPath(projekt.absolutePath()) != QDir::cleanPath(Projekte_verz) ||
+        !platform::directoryExists(Aktuelles_Projekt_Verz))
+        throw platform::Error("E/A-Fehler 3");
+
+    Projektdaten_Pfad = joinPath(Aktuelles_Projekt_Verz, "Projektdaten");
+    Allgemeinplan_Pfad = joinPath(Aktuelles_Projekt_Verz, "Allgemeinplan");
+    Serverplan_Pfad = joinPath(Aktuelles_Projekt_Verz, "Serverplan");
+    Standorteplan_Pfad = joinPath(Aktuelles_Projekt_Verz, "Standorteplan");
+    Anwender_server_Pfad = joinPath(Aktuelles_Projekt_Verz, "Anwender_Serverplan");
+    Anwender_Infra_Pfad = joinPath(Aktuelles_Projekt_Verz, "Anwender_Infraplan");
+    Alle_Memos_Verz = joinPath(Aktuelles_Projekt_Verz, "Memos") + '/';
+
+    if (!platform::directoryExists(Alle_Memos_Verz))
+        platform::createDirectory(joinPath(Aktuelles_Projekt_Verz, "Memos"));
+    for (const QString* plan : {&Serverplan_Pfad, &Standorteplan_Pfad, &Anwender_server_Pfad, &Anwender_Infra_Pfad})
+        platform::createEmptyFile(*plan);
+
+    if (m_hauptfenster)
+        m_hauptfenster->fenster().setWindowTitle("TARVIK     Projekt:  " + Projekt_Bez);
+}

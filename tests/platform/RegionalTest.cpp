@@ -1,1 +1,156 @@
+#include "platform/Regional.h"
+#include "platform/Clock.h"
+
+#include <QLocale>
 #include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class RegionalTest : public testing::Test
+{
+protected:
+    void SetUp() override { pinYear(2026); }
+    void TearDown() override { setClockForTests(QDateTime()); }
+
+    static void pinYear(int year) { setClockForTests(QDateTime(QDate(year, 3, 15), QTime(12, 0))); }
+};
+
+std::string show(const std::optional<QDate>& date)
+{
+    return date ? date->toString(Qt::ISODate).toStdString() : "none";
+}
+
+} // namespace
+
+TEST_F(RegionalTest, StrToDateReadsLeniently)
+{
+    const struct
+    {
+        QString text;
+        std::optional<QDate> date;
+    } cases[] = {
+        {"1.2.2024", QDate(2024, 2, 1)},
+        {"01.02.2024", QDate(2024, 2, 1)},
+        {"  1.2.2024  ", QDate(2024, 2, 1)},
+        {"1 . 2 . 2024", QDate(2024, 2, 1)},
+        {"29.2.2024", QDate(2024, 2, 29)},
+        {"1.2.", QDate(2026, 2, 1)},
+        {"1.2", QDate(2026, 2, 1)},
+        {"31.12. ", QDate(2026, 12, 31)},
+        {"1.2.100", QDate(100, 2, 1)},
+        {"1.2.0", QDate(2000, 2, 1)},
+        {"0001.0002.2024", QDate(2024, 2, 1)},
+        {"29.2.2023", std::nullopt},
+        {"31.4.2024", std::nullopt},
+        {"1.13.2024", std::nullopt},
+        {"0.1.2024", std::nullopt},
+        {"1.2.2024x", std::nullopt},
+        {"1.2.2024.", std::nullopt},
+        {"1.2.02024", std::nullopt},
+        {"12345.1.2024", std::nullopt},
+        {"1/2/2024", std::nullopt},
+        {"2024-02-01", std::nullopt},
+        {"x1.2.2024", std::nullopt},
+        {"1", std::nullopt},
+        {"1.", std::nullopt},
+        {"-1.2.2024", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(show(strToDate(c.text)), show(c.date)) << '"' << c.text.toStdString() << '"';
+}
+
+TEST_F(RegionalTest, ATwoDigitYearLandsInTheWindowAroundToday)
+{
+    const struct
+    {
+        int currentYear;
+        QString text;
+        int year;
+    } cases[] = {
+        {2026, "1.1.30", 2030}, {2026, "1.1.80", 1980}, {2026, "1.1.76", 1976}, {2026, "1.1.75", 2075},
+        {2026, "1.1.00", 2000}, {2026, "1.1.5", 2005},  {2030, "1.1.79", 2079}, {2030, "1.1.80", 1980},
+        {2090, "1.1.30", 2130}, {2090, "1.1.45", 2045},
+    };
+    for (const auto& c : cases) {
+        pinYear(c.currentYear);
+        EXPECT_EQ(show(strToDate(c.text)), show(QDate(c.year, 1, 1)))
+            << c.text.toStdString() << " in " << c.currentYear;
+    }
+}
+
+TEST_F(RegionalTest, DatesAreWrittenTheGermanWayWhateverTheLocale)
+{
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(shortDateFormat(), "dd.MM.yyyy");
+    EXPECT_EQ(dateToStr(QDate(2024, 2, 1)), "01.02.2024");
+    EXPECT_EQ(dateToStr(QDate(987, 12, 31)), "31.12.0987");
+    EXPECT_EQ(dateKey(QDate(2024, 2, 1)), "20240201");
+    EXPECT_EQ(strToDate(dateToStr(QDate(2024, 11, 30))), QDate(2024, 11, 30));
+    QLocale::setDefault(previous);
+}
+
+TEST_F(RegionalTest, StrToIntReadsLikeTheOldConversion)
+{
+    const struct
+    {
+        QString text;
+        std::optional<qint32> value;
+    } cases[] = {
+        {"0", 0},
+        {"42", 42},
+        {"  42", 42},
+        {"+7", 7},
+        {"-7", -7},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"$1F", 31},
+        {"$ff", 255},
+        {"0x1F", 31},
+        {"0X7fffffff", 2147483647},
+        {"-$10", -16},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"$80000000", std::nullopt},
+        {"42 ", std::nullopt},
+        {"4 2", std::nullopt},
+        {"1.5", std::nullopt},
+        {"12a", std::nullopt},
+        {"1F", std::nullopt},
+        {"$", std::nullopt},
+        {"0x", std::nullopt},
+        {"$G", std::nullopt},
+        {"-", std::nullopt},
+        {"+-1", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"\t1", std::nullopt},
+        {"٣", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto value = strToInt(c.text);
+        EXPECT_EQ(value.has_value(), c.value.has_value()) << '"' << c.text.toStdString() << '"';
+        if (value && c.value) {
+            EXPECT_EQ(*value, *c.value) << '"' << c.text.toStdString() << '"';
+        }
+    }
+}
+
+TEST_F(RegionalTest, TheClockCanBePinnedAndReleased)
+{
+    const QDateTime fixed(QDate(2001, 9, 9), QTime(3, 46, 40));
+    setClockForTests(fixed);
+    EXPECT_EQ(now(), fixed);
+    EXPECT_EQ(today(), QDate(2001, 9, 9));
+
+    setClockForTests(QDateTime());
+    const QDateTime real = QDateTime::currentDateTime();
+    EXPECT_LE(qAbs(now().secsTo(real)), 5);
+    EXPECT_EQ(today(), now().date());
+}

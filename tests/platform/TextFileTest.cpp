@@ -1,1 +1,139 @@
+#include "platform/TextFile.h"
+#include "platform/Error.h"
+
+#include "support/Fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace platform;
+
+namespace {
+
+QString errorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const Error& e) {
+        return e.message();
+    }
+    return QStringLiteral("<no error>");
+}
+
+QString show(const QStringList& lines)
+{
+    return u'[' + lines.join(QStringLiteral("|")) + u']' + QString::number(lines.size());
+}
+
+class TextFileTest : public testing::Test
+{
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(TextFileTest, ReadsEncodingAndLineBreaksOfAnyOrigin)
+{
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"Windows-1252", QByteArray("M\xFCller\r\n\x80 \x84x\x93"), {"Müller", "€ „x“"}},
+        {"UTF-8 mark", QByteArray("\xEF\xBB\xBFM\xC3\xBCller\r\n\xE2\x82\xAC"), {"Müller", "€"}},
+        {"UTF-16 LE mark", QByteArray("\xFF\xFE\xFC\x00\r\x00\n\x00\xAC\x20", 10), {"ü", "€"}},
+        {"UTF-16 BE mark", QByteArray("\xFE\xFF\x00\xFC\x00\n\x20\xAC", 8), {"ü", "€"}},
+        {"mixed breaks", QByteArray("a\nb\rc\r\nd"), {"a", "b", "c", "d"}},
+        {"LF then lone CR", QByteArray("a\n\rb"), {"a", "", "b"}},
+        {"final break", QByteArray("a\r\n"), {"a"}},
+        {"empty last line", QByteArray("a\r\n\r\n"), {"a", ""}},
+        {"only a break", QByteArray("\r\n"), {""}},
+        {"empty file", QByteArray(), {}},
+    };
+    for (const auto& c : cases) {
+        fixtures::write(path("t.txt"), c.bytes);
+        EXPECT_EQ(show(readTextFile(path("t.txt"))), show(c.lines)) << c.what;
+    }
+}
+
+TEST_F(TextFileTest, ReadingRefusesAMissingFileOrAFolder)
+{
+    ASSERT_TRUE(QDir().mkdir(path("ordner")));
+    for (const QString& name : {QStringLiteral("fehlt.txt"), QStringLiteral("ordner")}) {
+        const QString prefix = QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(path(name));
+        for (const auto& read : std::initializer_list<std::function<void()>>{
+                 [&] { readTextFile(path(name)); }, [&] { readFileBytes(path(name)); }}) {
+            const QString message = errorOf(read);
+            EXPECT_TRUE(message.startsWith(prefix)) << message.toStdString();
+            EXPECT_GT(message.size(), prefix.size()) << "no reason given";
+        }
+    }
+}
+
+TEST_F(TextFileTest, ReadFileBytesKeepsEveryByte)
+{
+    const QByteArray bytes("\xEF\xBB\xBF\r\n\x00\xFF", 7);
+    fixtures::write(path("roh"), bytes);
+    EXPECT_EQ(readFileBytes(path("roh")), bytes);
+}
+
+TEST_F(TextFileTest, WritesWindows1252WithCrLfAfterEveryLine)
+{
+    const struct
+    {
+        QStringList lines;
+        QByteArray bytes;
+    } cases[] = {
+        {{"Müller", "€ 5", ""}, QByteArray("M\xFCller\r\n\x80 5\r\n\r\n")},
+        {{"日本 ok"}, QByteArray("?? ok\r\n")},
+        {{}, QByteArray()},
+    };
+    // The old content is longer than every new one: nothing of it may stay behind.
+    for (const auto& c : cases) {
+        fixtures::write(path("out.txt"), QByteArray(100, 'x'));
+        writeTextFile(path("out.txt"), c.lines);
+        EXPECT_EQ(fixtures::bytes(path("out.txt")), c.bytes) << show(c.lines).toStdString();
+    }
+}
+
+TEST_F(TextFileTest, ARefusedWriteLeavesTheOldFileWhole)
+{
+    ASSERT_TRUE(QDir().mkdir(path("ordner")));
+    fixtures::write(path("schreibgeschuetzt.txt"), "alt\r\n");
+    ASSERT_TRUE(QFile::setPermissions(path("schreibgeschuetzt.txt"),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QStringList refused = {"ordner", "schreibgeschuetzt.txt", "fehlt/neu.txt"};
+
+    for (const QString& name : refused) {
+        EXPECT_FALSE(writeFileAtomic(path(name), "neu").isEmpty()) << name.toStdString();
+        const QString prefix = QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ").arg(path(name));
+        const QString message = errorOf([&] { writeTextFile(path(name), {"neu"}); });
+        EXPECT_TRUE(message.startsWith(prefix)) << message.toStdString();
+        EXPECT_GT(message.size(), prefix.size()) << "no reason given";
+    }
+    EXPECT_EQ(fixtures::bytes(path("schreibgeschuetzt.txt")), QByteArray("alt\r\n"));
+    EXPECT_TRUE(QFileInfo(path("ordner")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(path("fehlt")));
+    // No temporary file is left lying about.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"ordner", "schreibgeschuetzt.txt"}));
+}
+
+TEST_F(TextFileTest, WriteFileAtomicReplacesTheFileWhole)
+{
+    fixtures::write(path("daten.bin"), QByteArray(50, 'a'));
+    EXPECT_EQ(writeFileAtomic(path("daten.bin"), QByteArray("b\0c", 3)), QString());
+    EXPECT_EQ(fixtures::bytes(path("daten.bin")), QByteArray("b\0c", 3));
+    EXPECT_EQ(writeFileAtomic(path("neu.bin"), "n"), QString());
+    EXPECT_EQ(fixtures::bytes(path("neu.bin")), QByteArray("n"));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"daten.bin", "neu.bin"}));
+}

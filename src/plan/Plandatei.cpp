@@ -1,0 +1,151 @@
+#include "plan/Plandatei.h"
+
+#include "plan/Unit000.h"
+#include "platform/IniFile.h"
+#include "platform/Regional.h"
+#include "platform/StringGrid.h"
+#include "platform/Strings.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString Abschnitt = QStringLiteral("Projekt_Grid");
+const QString Schluessel = QStringLiteral("Gridzeile");
+
+bool istLeer(const QString& zelle)
+{
+    return platform::windowsTrim(zelle).isEmpty();
+}
+
+}
+
+bool istKapitelzeile(const platform::StringGrid& grid, int row)
+{
+    return istLeer(grid.cell(Spalte::BSI, row));
+}
+
+bool istLeereZeile(const platform::StringGrid& grid, int row)
+{
+    for (int c = Spalte::BSI; c < Spalte::Memostempel; ++c) {
+        if (!istLeer(grid.cell(c, row)))
+            return false;
+    }
+    return true;
+}
+
+bool istEntfernteZeile(const platform::StringGrid& grid, int row)
+{
+    return grid.cell(Spalte::Massnahme, row) == Entfernt_Markierung;
+}
+
+void Projekt_Grid_auslegen(platform::StringGrid& Projekt_Grid)
+{
+    static const QStringList titel = {"Pos",   "BSI",       "Maßnahme", "Zuständig", "Kosten",
+                                      "Stat",  "Datum",     "Priorität", "Umsetzung"};
+    static const int breiten[] = {40, 100, 550, 180, 60, 35, 80, 80, 140, -1, -1, -1, -1};
+
+    Projekt_Grid.beginUpdate();
+    Projekt_Grid.setRowCount(2);
+    Projekt_Grid.setColCount(13);
+    Projekt_Grid.clearRow(0);
+    Projekt_Grid.clearRow(1);
+    for (int c = 0; c < titel.size(); ++c)
+        Projekt_Grid.setCell(c, 0, titel[c]);
+    for (int c = 0; c < 13; ++c)
+        Projekt_Grid.setColWidth(c, breiten[c]);
+    Projekt_Grid.setColCount(Spalte::Anzahl);
+    Projekt_Grid.setColWidth(Spalte::Memostempel, -1);
+    Projekt_Grid.endUpdate();
+}
+
+void Zeilen_nummerieren(platform::StringGrid& Projekt_Grid)
+{
+    for (int r = 1; r < Projekt_Grid.rowCount(); ++r)
+        Projekt_Grid.setCell(Spalte::Pos, r, QString::number(r));
+}
+
+void Speicher_Massnahmen(const QString& Out_Pfad, platform::StringGrid& Arbeit_Grid)
+{
+    if (Out_Pfad.isEmpty())
+        return;
+
+    platform::IniFile ini(Out_Pfad);
+    ini.eraseSection(Abschnitt);
+    Arbeit_Grid.beginUpdate();
+    Zeilen_nummerieren(Arbeit_Grid);
+    Arbeit_Grid.endUpdate();
+    for (int r = 1; r < Arbeit_Grid.rowCount(); ++r) {
+        if (istEntfernteZeile(Arbeit_Grid, r) || istLeereZeile(Arbeit_Grid, r))
+            continue;
+        ini.writeString(Abschnitt, Schluessel + QString::number(r), Arbeit_Grid.rowText(r));
+    }
+    ini.save();
+}
+
+void Plandatei_laden(const QString& Pfad, platform::StringGrid& Projekt_Grid, platform::StringGrid& Kapitel_grid)
+{
+    if (Pfad.isEmpty())
+        return;
+
+    const platform::IniFile ini(Pfad);
+    const QStringList zeilen = ini.readSectionValues(Abschnitt);
+
+    Projekt_Grid.beginUpdate();
+    Kapitel_grid.beginUpdate();
+    for (int r = 0; r < Kapitel_grid.rowCount(); ++r)
+        Kapitel_grid.clearRow(r);
+
+    struct Kapitel
+    {
+        QString titel;
+        int zeile;
+    };
+    QList<Kapitel> kapitel;
+
+    if (zeilen.isEmpty()) {
+        Projekt_Grid.setRowCount(2);
+        Projekt_Grid.clearRow(1);
+    } else {
+        // Two empty rows follow the plan, so there is always room to type into.
+        Projekt_Grid.setRowCount(int(zeilen.size()) + 3);
+        for (int r = 1; r < Projekt_Grid.rowCount(); ++r)
+            Projekt_Grid.clearRow(r);
+        for (int i = 0; i < zeilen.size(); ++i) {
+            const int r = i + 1;
+            Projekt_Grid.setRowText(r, zeilen[i]);
+            if (istKapitelzeile(Projekt_Grid, r))
+                kapitel.append({Projekt_Grid.cell(Spalte::Massnahme, r), r});
+            const QString datum = platform::windowsTrim(Projekt_Grid.cell(Spalte::Datum, r));
+            if (!datum.isEmpty()) {
+                // A date that does not read (regional settings changed since) keeps the key
+                // its row was stored with, so the row still loads and sorts as before.
+                if (const auto gelesen = platform::strToDate(datum))
+                    Projekt_Grid.setCell(Spalte::Datumsschluessel, r, platform::dateKey(*gelesen));
+            }
+        }
+    }
+    Zeilen_nummerieren(Projekt_Grid);
+    Projekt_Grid.endUpdate();
+
+    Kapitel_grid.setRowCount(std::max(1, int(kapitel.size())));
+    for (int k = 0; k < kapitel.size(); ++k) {
+        Kapitel_grid.setCell(0, k, kapitel[k].titel);
+        Kapitel_grid.setCell(1, k, QString::number(kapitel[k].zeile));
+    }
+    Kapitel_grid.endUpdate();
+    SortStringGrid(Kapitel_grid, 0);
+}
+
+qint64 rechne_Gesamtkosten(const platform::StringGrid& Projekt_Grid)
+{
+    qint64 summe = 0;
+    for (int r = 1; r < Projekt_Grid.rowCount(); ++r) {
+        const QString kosten = Projekt_Grid.cell(Spalte::Kosten, r);
+        if (istLeer(kosten))
+            continue;
+        if (const auto wert = platform::strToInt(kosten))
+            summe += *wert;
+    }
+    return summe;
+}
