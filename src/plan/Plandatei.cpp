@@ -18,7 +18,7 @@ bool istLeer(const QString& zelle)
     return platform::windowsTrim(zelle).isEmpty();
 }
 
-}
+} // namespace
 
 bool istKapitelzeile(const platform::StringGrid& grid, int row)
 {
@@ -41,8 +41,8 @@ bool istEntfernteZeile(const platform::StringGrid& grid, int row)
 
 void Projekt_Grid_auslegen(platform::StringGrid& Projekt_Grid)
 {
-    static const QStringList titel = {"Pos",   "BSI",       "Maßnahme", "Zuständig", "Kosten",
-                                      "Stat",  "Datum",     "Priorität", "Umsetzung"};
+    static const QStringList titel = {"Pos",  "BSI",   "Maßnahme",  "Zuständig", "Kosten",
+                                      "Stat", "Datum", "Priorität", "Umsetzung"};
     static const int breiten[] = {40, 100, 550, 180, 60, 35, 80, 80, 140, -1, -1, -1, -1};
 
     Projekt_Grid.beginUpdate();
@@ -83,7 +83,8 @@ void Speicher_Massnahmen(const QString& Out_Pfad, platform::StringGrid& Arbeit_G
     ini.save();
 }
 
-void Plandatei_laden(const QString& Pfad, platform::StringGrid& Projekt_Grid, platform::StringGrid& Kapitel_grid)
+void Plandatei_laden(const QString& Pfad, platform::StringGrid& Projekt_Grid,
+                     platform::StringGrid& Kapitel_grid)
 {
     if (Pfad.isEmpty())
         return;

@@ -21,7 +21,7 @@ constexpr int Umsetzung = 8;
 constexpr int Datumsschluessel = 10;
 constexpr int Memostempel = 13;
 constexpr int Anzahl = 14;
-}
+} // namespace Spalte
 
 // The mark of a row whose chapter was removed; such rows are never stored.
 inline const QString Entfernt_Markierung = QStringLiteral("entfernt");
@@ -44,7 +44,8 @@ void Speicher_Massnahmen(const QString& Out_Pfad, platform::StringGrid& Arbeit_G
 // Replaces the plan grid's rows with the plan file (a missing or empty file gives one empty
 // row), ends the grid in two empty rows, and rebuilds the chapter list sorted by title.
 // An empty path changes nothing.
-void Plandatei_laden(const QString& Pfad, platform::StringGrid& Projekt_Grid, platform::StringGrid& Kapitel_grid);
+void Plandatei_laden(const QString& Pfad, platform::StringGrid& Projekt_Grid,
+                     platform::StringGrid& Kapitel_grid);
 
 // The sum of the cost cells that read as whole numbers; blank and unreadable cells count nothing.
 qint64 rechne_Gesamtkosten(const platform::StringGrid& Projekt_Grid);

@@ -31,15 +31,16 @@ QLabel* beschriftung(QWidget* seite, const QString& text, int x, int y)
 
 void gitterAussehen(platform::StringGrid& grid, const QString& hintergrund)
 {
-    grid.setStyleSheet(QStringLiteral("QTableView { background-color: %1; gridline-color: #a0a0a0; border: none; }"
-                                      "QHeaderView::section { background-color: qlineargradient(x1:0, y1:0, x2:0, "
-                                      "y2:1, stop:0 #c0c0c0, stop:1 #e4e4e4); border: 1px solid #a0a0a0; }")
-                           .arg(hintergrund));
+    grid.setStyleSheet(
+        QStringLiteral("QTableView { background-color: %1; gridline-color: #a0a0a0; border: none; }"
+                       "QHeaderView::section { background-color: qlineargradient(x1:0, y1:0, x2:0, "
+                       "y2:1, stop:0 #c0c0c0, stop:1 #e4e4e4); border: 1px solid #a0a0a0; }")
+            .arg(hintergrund));
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-}
+} // namespace
 
 void TFProjektplan::Layout_aufbauen()
 {

@@ -25,7 +25,8 @@ public:
     // Closes the window with a result (the modal showing returns it).
     void closeModal(int result);
 
-    // Runs activated() unless it already ran in this showing; the seam and showEvent call it.
+    // Runs activated() unless it already ran in this showing (and never outside a modal showing or
+    // once the program is terminating); the seam and showEvent call it.
     void activateOnce();
     bool isShowingModally() const { return m_inModal; }
 
@@ -55,7 +56,7 @@ private:
 void terminateApplication(int exitCode = 0);
 bool terminating();
 int terminationExitCode();
-// Tests start each case afresh.
+// Tests start each case afresh; called outside any event loop, so later loops run again.
 void resetTerminationForTests();
 
 }

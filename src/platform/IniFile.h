@@ -71,4 +71,4 @@ private:
     bool m_modified = false;
 };
 
-}
+} // namespace platform

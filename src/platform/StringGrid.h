@@ -1,19 +1,23 @@
 #pragma once
 
+#include <QPainter>
 #include <QStringList>
 #include <QTableView>
 #include <vector>
 
-class QPainter;
+class QKeyEvent;
 
 namespace platform {
 
+class StringGridDelegate;
 class StringGridModel;
 
 // A string grid in the manner of the old window platform: cells addressed (column, row); the
 // first FixedRows rows and FixedCols columns are data like every other cell (titles, running
 // numbers) but are shown as headers and can never become current. Shown through model/view:
 // one model reset per bulk change, no widget or signal per cell.
+// A new grid has 5 columns and 5 rows, one fixed row and one fixed column, columns 64 pixels
+// wide and rows 24 high, as the old grid had. Only 0 or 1 fixed rows and columns are kept.
 class StringGrid : public QTableView
 {
     Q_OBJECT
@@ -30,6 +34,7 @@ public:
     int colCount() const;
     // Growing adds empty cells; shrinking drops rows or columns; the other cells keep their text.
     // A grid without fixed rows keeps at least one row; with fixed rows at least FixedRows + 1.
+    // The same holds for columns.
     void setRowCount(int rows);
     void setColCount(int cols);
 
@@ -67,8 +72,12 @@ public:
     bool editingEnabled() const;
     void setEditingEnabled(bool enabled);
 
-    // The rectangle of a cell in the grid's own client coordinates (the view's frame included).
+    // The rectangle of a cell in the grid's own client coordinates (the view's frame included);
+    // an empty rectangle for a hidden cell or one scrolled out of sight.
     QRect cellRect(int col, int row) const;
+    // The cell (x = col, y = row) under a point in the grid's own coordinates, as mouseDown
+    // reports them; -1 for a coordinate that hits no column or row.
+    QPoint mouseToCell(int x, int y) const;
     int topRow() const;
     // Bulk changes: between beginUpdate and endUpdate cell writes reset the view once, at the end.
     void beginUpdate();
@@ -81,13 +90,15 @@ signals:
     // A cell is about to become current; the old cell is still current while it runs.
     // Fires for mouse and keyboard moves and for setRow/setCol, not for setSelection.
     void selectCell(int col, int row, bool* canSelect);
-    // After a cell was painted by the grid, so a handler can paint over it.
+    // After a cell was painted by the grid, so a handler can paint over it; rect is in the
+    // painter's coordinates.
     void drawCell(QPainter* painter, int col, int row, const QRect& rect);
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void doubleClicked();
     // A key went down in the grid or its editor; set *key to 0 to swallow it.
     void keyDown(int* key, Qt::KeyboardModifiers modifiers);
-    // A character was typed into the grid or its editor; set *key to QChar() to discard it.
+    // A character was typed into the grid or its editor (Backspace counts as QChar(8)); set *key
+    // to QChar() to discard it, or to another character to type that one instead.
     void keyPress(QChar* key);
     void topLeftChanged();
     // The in-place editor takes up the text of a cell.
@@ -95,8 +106,59 @@ signals:
     // The in-place editor changed a cell's text (each keystroke).
     void cellEdited(int col, int row);
 
+public:
+    // Typing never jumps to a cell by its text: the old grid only moved on navigation keys.
+    void keyboardSearch(const QString& search) override;
+
+protected:
+    // The view's own selection by rectangle stays reachable beside setSelection(col, row).
+    using QTableView::setSelection;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    friend class StringGridDelegate;
+
+    enum class KeyFate
+    {
+        Swallowed,
+        Unchanged,
+        Replaced
+    };
+
+    // Runs keyDown and keyPress for a key that went down in the grid or its editor. On Replaced,
+    // *key and *text hold what a handler put in place of the key.
+    KeyFate routeKey(const QKeyEvent* event, int* key, QString* text);
+    // A key the editor did not take travels on to the grid; it ran its key events there already.
+    bool keyCameFromEditor(const QKeyEvent* event);
+    // Runs selectCell for a move to another cell; true when the move may go ahead.
+    bool enterCell(const QModelIndex& target);
+    void moveCurrentTo(int col, int row);
+    void editorTextEdited(const QModelIndex& index, const QString& text);
+    void emitMouseDown(const QMouseEvent* event, const QWidget* source);
+    // Column widths, header sizes and visibility, after any change to the view's shape.
+    void applyLayout();
+    void applyColWidth(int col);
+    // A model reset forgets the current cell; the grid keeps it as the old grid did.
+    void restoreCurrent();
+
     StringGridModel* m_model;
+    StringGridDelegate* m_delegate;
+    std::vector<int> m_colWidths;
+    int m_rowHeight = 24;
+    int m_currentCol = 1;
+    int m_currentRow = 1;
+    const QKeyEvent* m_propagatedKey = nullptr;
+    // While the grid hands a key to the editor it just opened, which must not run it again.
+    bool m_forwardingKey = false;
+    bool m_moveRefused = false;
 };
 
-}
+} // namespace platform

@@ -50,7 +50,7 @@ QString katalogPfad(const QString& dateiname)
     return gefunden.isEmpty() ? joinPath(cat_Verz, dateiname) : gefunden;
 }
 
-}
+} // namespace
 
 void Pfade_setzen(const QString& programmVerzeichnis)
 {
@@ -88,17 +88,37 @@ void Arbeitsbereich_anlegen()
 
 void Pfade_zuruecksetzen()
 {
-    for (QString* pfad :
-         {&Dir, &Hauptverz, &Verz, &cat_Verz, &Keldortemp_verz, &Projekte_verz, &Einstellungen_Verz, &Anhang_Verz,
-          &Anhang_uebergeordnete_Dokus_Verz, &Einstellung_Pfad, &Stammdaten_Pfad, &Master_Allgemein_Pfad,
-          &Master_System_Pfad, &Master_Infrastruktur_Pfad, &Master_Server_Allgemein_Pfad,
-          &Master_Server_Virtuell_Pfad, &Master_ServerRaum_Pfad, &Master_TechnikRaum_Pfad, &Aktuelles_Projekt,
-          &Aktuelles_Projekt_Verz, &Projektdaten_Pfad, &Allgemeinplan_Pfad, &Serverplan_Pfad, &Standorteplan_Pfad,
-          &Anwender_server_Pfad, &Anwender_Infra_Pfad, &Alle_Memos_Verz})
+    for (QString* pfad : {&Dir,
+                          &Hauptverz,
+                          &Verz,
+                          &cat_Verz,
+                          &Keldortemp_verz,
+                          &Projekte_verz,
+                          &Einstellungen_Verz,
+                          &Anhang_Verz,
+                          &Anhang_uebergeordnete_Dokus_Verz,
+                          &Einstellung_Pfad,
+                          &Stammdaten_Pfad,
+                          &Master_Allgemein_Pfad,
+                          &Master_System_Pfad,
+                          &Master_Infrastruktur_Pfad,
+                          &Master_Server_Allgemein_Pfad,
+                          &Master_Server_Virtuell_Pfad,
+                          &Master_ServerRaum_Pfad,
+                          &Master_TechnikRaum_Pfad,
+                          &Aktuelles_Projekt,
+                          &Aktuelles_Projekt_Verz,
+                          &Projektdaten_Pfad,
+                          &Allgemeinplan_Pfad,
+                          &Serverplan_Pfad,
+                          &Standorteplan_Pfad,
+                          &Anwender_server_Pfad,
+                          &Anwender_Infra_Pfad,
+                          &Alle_Memos_Verz})
         pfad->clear();
 }
 
-}
+} // namespace Vorlauf
 
 TFVorlauf* FVorlauf = nullptr;
 
@@ -155,7 +175,8 @@ void TFVorlauf::Projekt_Pfade_setzen(const QString& Projekt_Bez)
 
     if (!platform::directoryExists(Alle_Memos_Verz))
         platform::createDirectory(joinPath(Aktuelles_Projekt_Verz, "Memos"));
-    for (const QString* plan : {&Serverplan_Pfad, &Standorteplan_Pfad, &Anwender_server_Pfad, &Anwender_Infra_Pfad})
+    for (const QString* plan :
+         {&Serverplan_Pfad, &Standorteplan_Pfad, &Anwender_server_Pfad, &Anwender_Infra_Pfad})
         platform::createEmptyFile(*plan);
 
     if (m_hauptfenster)

@@ -57,7 +57,7 @@ void Arbeitsbereich_anlegen();
 // Forgets every path (tests start each case afresh).
 void Pfade_zuruecksetzen();
 
-}
+} // namespace Vorlauf
 
 // The invisible start-up window: runs the start-up, shows the main window modally for the
 // whole run and ends the program when the main window has closed.

@@ -36,4 +36,4 @@ void write(const QString& path, const QByteArray& data)
     f.write(data);
 }
 
-}
+} // namespace fixtures

@@ -17,4 +17,4 @@ QString copy(const QString& relative, const QString& folder, const QString& asNa
 QByteArray bytes(const QString& path);
 void write(const QString& path, const QByteArray& bytes);
 
-}
+} // namespace fixtures
