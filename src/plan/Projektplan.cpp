@@ -1,13 +1,31 @@
 #include "plan/Projektplan.h"
 
+#include "plan/Memos.h"
 #include "plan/Plandatei.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/Guard.h"
+#include "platform/Label.h"
+#include "platform/Memo.h"
+#include "platform/Panel.h"
 #include "platform/StringGrid.h"
+#include "platform/Strings.h"
+#include "workspace/Vorlauf.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 
 TFProjektplan* FProjektplan = nullptr;
+
+namespace {
+
+const QColor Markiert_Farbe(0x35, 0x49, 0x6F);
+
+}
 
 const QStringList& Umsetzungsstatus()
 {
@@ -18,11 +36,58 @@ const QStringList& Umsetzungsstatus()
 TFProjektplan::TFProjektplan(QWidget* parent) : platform::Form(parent)
 {
     Layout_aufbauen();
+    Verbindungen_herstellen();
+    Notiz_schliessen();
+}
+
+void TFProjektplan::Verbindungen_herstellen()
+{
+    using platform::guarded;
+    connect(Allgemein_laden, &platform::Label::clicked, this,
+            guarded(this, &TFProjektplan::Allgemein_ladenClick));
+    connect(ITsys_laden, &platform::Label::clicked, this, guarded(this, &TFProjektplan::ITsys_ladenClick));
+    connect(Standorte_laden, &platform::Label::clicked, this,
+            guarded(this, &TFProjektplan::Standorte_ladenClick));
+    connect(Anwend_serv, &platform::Label::clicked, this, guarded(this, &TFProjektplan::Anwend_servClick));
+    connect(Anwend_Infra, &platform::Label::clicked, this, guarded(this, &TFProjektplan::Anwend_InfraClick));
+
+    connect(Projektplan1, &QAction::triggered, this, guarded(this, &TFProjektplan::Projektplan1Click));
+    connect(Projektdaten2, &QAction::triggered, this, guarded(this, &TFProjektplan::Projektdaten2Click));
+    connect(Stammdaten1, &QAction::triggered, this, guarded(this, &TFProjektplan::Stammdaten1Click));
+
+    connect(InfoMemo, &platform::Memo::clicked, this, &TFProjektplan::InfoMemoClick);
+    connect(InfoMemo, &platform::Memo::mousePressed, this, &TFProjektplan::InfoMemoMouseDown);
+    connect(InfoMemo, &platform::Memo::editedByUser, this, &TFProjektplan::InfoMemoGeaendert);
+
+    // A note that cannot be saved keeps the current cell where it is.
+    connect(Projekt_Grid, &platform::StringGrid::selectCell, this, [this](int col, int row, bool* canSelect) {
+        if (!platform::runCommand([&] { Projekt_GridSelectCell(col, row, canSelect); }))
+            *canSelect = false;
+    });
+
+    TabSheet3->installEventFilter(this);
 }
 
 void TFProjektplan::Gitter_auslegen()
 {
     Projekt_Grid_auslegen(*Projekt_Grid);
+    Stamm_Personen_auslegen();
+}
+
+void TFProjektplan::Stamm_Personen_auslegen()
+{
+    static const QStringList titel = {" ", "Name", "Funktion", "Telefon", "email", " "};
+    static const int breiten[] = {0, 320, 320, 120, 320, 320};
+    Stamm_Personen->beginUpdate();
+    Stamm_Personen->setColCount(int(titel.size()));
+    Stamm_Personen->setRowCount(30);
+    for (int c = 0; c < titel.size(); ++c) {
+        Stamm_Personen->setCell(c, 0, titel[c]);
+        Stamm_Personen->setColWidth(c, breiten[c]);
+    }
+    for (int r = 0; r < Stamm_Personen->rowCount(); ++r)
+        Stamm_Personen->setCell(0, r, QString::number(r + 1));
+    Stamm_Personen->endUpdate();
 }
 
 void TFProjektplan::Stammdaten_laden()
@@ -40,13 +105,240 @@ void TFProjektplan::Projektplan_laden(const QString& Pfad)
 {
     if (Pfad.isEmpty())
         return;
-    InfoMemo->clear();
+    Notiz_schliessen();
     Plandatei_laden(Pfad, *Projekt_Grid, *Kapitel_grid);
     Massnahmen_Daten_wurden_veraendert = false;
     Gesamt_Kosten->setText(QString::number(rechne_Gesamtkosten(*Projekt_Grid)) + "  €");
 }
 
+platform::Label* TFProjektplan::Rubrik_Label(Rubrik rubrik) const
+{
+    switch (rubrik) {
+    case Rubrik::Allgemein:
+        return Allgemein_laden;
+    case Rubrik::ITSysteme:
+        return ITsys_laden;
+    case Rubrik::ITInfrastruktur:
+        return Standorte_laden;
+    case Rubrik::SpezifischeServer:
+        return Anwend_serv;
+    case Rubrik::SpezifischeInfrastruktur:
+        return Anwend_Infra;
+    case Rubrik::Keine:
+        break;
+    }
+    return nullptr;
+}
+
+QString TFProjektplan::Rubrik_Pfad(Rubrik rubrik) const
+{
+    switch (rubrik) {
+    case Rubrik::Allgemein:
+        return Vorlauf::Allgemeinplan_Pfad;
+    case Rubrik::ITSysteme:
+        return Vorlauf::Serverplan_Pfad;
+    case Rubrik::ITInfrastruktur:
+        return Vorlauf::Standorteplan_Pfad;
+    case Rubrik::SpezifischeServer:
+        return Vorlauf::Anwender_server_Pfad;
+    case Rubrik::SpezifischeInfrastruktur:
+        return Vorlauf::Anwender_Infra_Pfad;
+    case Rubrik::Keine:
+        break;
+    }
+    return {};
+}
+
+void TFProjektplan::Allgemein_ladenClick()
+{
+    // Without a general plan the open plan stays as it is.
+    if (!platform::fileExists(Vorlauf::Allgemeinplan_Pfad))
+        return;
+    Rubrik_wechseln(Rubrik::Allgemein);
+}
+
+void TFProjektplan::ITsys_ladenClick()
+{
+    Rubrik_wechseln(Rubrik::ITSysteme);
+}
+
+void TFProjektplan::Standorte_ladenClick()
+{
+    Rubrik_wechseln(Rubrik::ITInfrastruktur);
+}
+
+void TFProjektplan::Anwend_servClick()
+{
+    Rubrik_wechseln(Rubrik::SpezifischeServer);
+}
+
+void TFProjektplan::Anwend_InfraClick()
+{
+    Rubrik_wechseln(Rubrik::SpezifischeInfrastruktur);
+}
+
+void TFProjektplan::Rubrik_wechseln(Rubrik rubrik)
+{
+    // The open plan is saved first; when that fails the switch stops here, with the old area
+    // still open and marked and its flag still set, so the next save point tries again.
+    if (Massnahmen_Daten_wurden_veraendert)
+        Speicher_Massnahmen(Aktuell_geoeffnete_Rubrik, *Projekt_Grid);
+    // A note that cannot be written is reported, but never keeps the user in this area.
+    platform::runCommand([this] { Details_nach_AlleMemos(); });
+
+    alle_Label_im_Nagigation_Panel_aus(Navigation);
+    Label_im_NavigationPanel_markieren(Navigation, Rubrik_Label(rubrik));
+    const bool spezifisch = rubrik == Rubrik::SpezifischeServer || rubrik == Rubrik::SpezifischeInfrastruktur;
+    einfuegen->setEnabled(spezifisch);
+    entfernen->setEnabled(spezifisch);
+
+    Aktuell_geoeffnete_Rubrik = Rubrik_Pfad(rubrik);
+    m_offeneRubrik = rubrik;
+    Listen_verbergen();
+    Projektplan_laden(Aktuell_geoeffnete_Rubrik);
+    InfoMemo_wurden_veraendert = false;
+    Massnahmen_Daten_wurden_veraendert = false;
+    Projekt_Grid->setSelection(Spalte::BSI, 1);
+}
+
+void TFProjektplan::Listen_verbergen()
+{
+    // A list left over a row that is no longer current must never write into another row.
+    PersonenCombo->hide();
+    StatusCombo->hide();
+}
+
+void TFProjektplan::alle_Label_im_Nagigation_Panel_aus(QWidget* Pan)
+{
+    auto* panel = qobject_cast<platform::Panel*>(Pan);
+    if (!panel) {
+        platform::dialogs().beep();
+        return;
+    }
+    for (auto* label : panel->findChildren<platform::Label*>(Qt::FindDirectChildrenOnly))
+        label->setColours(panel->colour(), Qt::black);
+}
+
+void TFProjektplan::Label_im_NavigationPanel_markieren(QWidget* /*Navigation*/, QObject* Sender)
+{
+    if (auto* label = qobject_cast<platform::Label*>(Sender))
+        label->setColours(Markiert_Farbe, Qt::white);
+}
+
+void TFProjektplan::Standardeintrag_setzen(QAction* eintrag)
+{
+    for (QAction* a : {Projektplan1, FilterSortDrucken1, DokumentenVerwaltung1, Projektdaten2, Statistik1,
+                       Stammdaten1, Updater1, Hilfe1, Info1, Profilerstellen1}) {
+        QFont f = a->font();
+        f.setBold(a == eintrag);
+        a->setFont(f);
+    }
+    m_standardEintrag = eintrag;
+}
+
+void TFProjektplan::Projektplan1Click()
+{
+    // Every name once, whatever its letter case; a blank name still gives an entry.
+    PersonenCombo->clear();
+    PersonenCombo->setCurrentText(QString());
+    for (int r = 1; r < Stamm_Personen->rowCount(); ++r) {
+        const QString name = Stamm_Personen->cell(1, r);
+        if (name.isEmpty())
+            continue;
+        bool vorhanden = false;
+        for (int i = 0; i < PersonenCombo->count() && !vorhanden; ++i)
+            vorhanden = platform::sameTextNoCase(PersonenCombo->itemText(i), name);
+        if (!vorhanden)
+            PersonenCombo->addItem(name);
+    }
+    Navigation->show();
+    PageControl1->setCurrentWidget(TabSheet3);
+    Standardeintrag_setzen(Projektplan1);
+}
+
+void TFProjektplan::Projektdaten2Click()
+{
+    Navigation->hide();
+    PageControl1->setCurrentWidget(TabSheet4);
+}
+
+void TFProjektplan::Stammdaten1Click()
+{
+    Navigation->hide();
+    PageControl1->setCurrentWidget(TabSheet6);
+    Standardeintrag_setzen(Stammdaten1);
+}
+
+void TFProjektplan::Notiz_schliessen()
+{
+    InfoMemo->clearText();
+    InfoMemo->setReadOnly(true);
+    m_notizSchluessel.clear();
+    m_notizVerzeichnis.clear();
+}
+
+void TFProjektplan::Details_nach_AlleMemos()
+{
+    if (!InfoMemo_wurden_veraendert || m_notizSchluessel.isEmpty())
+        return;
+    if (platform::windowsTrim(InfoMemo->toPlainText()).isEmpty() &&
+        Notiz_vorhanden(m_notizVerzeichnis, m_notizSchluessel)) {
+        if (Notiz_loeschen(m_notizVerzeichnis, m_notizSchluessel))
+            InfoMemo_wurden_veraendert = false;
+        return;
+    }
+    Notiz_schreiben(m_notizVerzeichnis, m_notizSchluessel, InfoMemo->lines());
+    InfoMemo_wurden_veraendert = false;
+}
+
+void TFProjektplan::Projekt_GridSelectCell(int /*ACol*/, int ARow, bool* /*CanSelect*/)
+{
+    if (!Erster_Maskenaufruf)
+        Details_nach_AlleMemos();
+    InfoMemo_wurden_veraendert = false;
+    Notiz_schliessen();
+    Erster_Maskenaufruf = false;
+
+    if (Kosten_wurden_veraendert) {
+        Gesamt_Kosten->setText(QString::number(rechne_Gesamtkosten(*Projekt_Grid)) + "  Euro");
+        Kosten_wurden_veraendert = false;
+    }
+
+    // The memo now belongs to the entered row; a key that cannot name a file gives no note.
+    const QString schluessel = Projekt_Grid->cell(Spalte::Memostempel, ARow);
+    if (istNotizschluessel(schluessel) && !Vorlauf::Alle_Memos_Verz.isEmpty()) {
+        m_notizSchluessel = schluessel;
+        m_notizVerzeichnis = Vorlauf::Alle_Memos_Verz;
+        InfoMemo->setLines(Notiz_lesen(m_notizVerzeichnis, m_notizSchluessel));
+    }
+    InfoMemo->setReadOnly(false);
+}
+
+void TFProjektplan::InfoMemoClick()
+{
+    InfoMemo_wurden_veraendert = true;
+}
+
+void TFProjektplan::InfoMemoMouseDown()
+{
+    InfoMemo_wurden_veraendert = true;
+}
+
+void TFProjektplan::InfoMemoGeaendert()
+{
+    InfoMemo_wurden_veraendert = true;
+}
+
 void TFProjektplan::closeRequested()
 {
     closeModal(QDialog::Accepted);
+}
+
+bool TFProjektplan::eventFilter(QObject* watched, QEvent* event)
+{
+    // The plan grid is anchored to the page's left, top and bottom edges.
+    if (watched == TabSheet3 && event->type() == QEvent::Resize)
+        Projekt_Grid->resize(Projekt_Grid->width(),
+                             std::max(100, TabSheet3->height() - 8 - Projekt_Grid->y()));
+    return platform::Form::eventFilter(watched, event);
 }

@@ -3,18 +3,38 @@
 #include "platform/Form.h"
 #include "workspace/Hauptfenster.h"
 
+#include <QStringList>
+
+class QAction;
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
 class QTabWidget;
 class QWidget;
 
 namespace platform {
+class Label;
+class Memo;
+class Panel;
 class StringGrid;
-}
+} // namespace platform
 
-// The main window: the plan page with the plan grid of the open area, its chapter list and
-// cost total; shown modally for the whole run of the program.
+// The five plans of a project.
+enum class Rubrik
+{
+    Keine,
+    Allgemein,
+    ITSysteme,
+    ITInfrastruktur,
+    SpezifischeServer,
+    SpezifischeInfrastruktur
+};
+
+// The main window: four pages chosen through the main menu; on the plan page the navigation
+// panel with the five areas, the plan grid of the open area, its chapter list, the note of the
+// current row and the cost total. Shown modally for the whole run of the program.
 class TFProjektplan : public platform::Form, public Hauptfenster
 {
     Q_OBJECT
@@ -26,36 +46,125 @@ public:
     void Gitter_auslegen() override;
     void Stammdaten_laden() override;
 
-    // Loads the plan file into the plan grid and the chapter list, clears the note, clears the
+    // Loads the plan file into the plan grid and the chapter list, empties the note, clears the
     // plan's change flag and shows the cost total. An empty path changes nothing.
     void Projektplan_laden(const QString& Pfad);
 
+    // The area switch of each navigation label.
+    void Allgemein_ladenClick();
+    void ITsys_ladenClick();
+    void Standorte_ladenClick();
+    void Anwend_servClick();
+    void Anwend_InfraClick();
+    // The open area; Keine until an area was loaded.
+    Rubrik offeneRubrik() const { return m_offeneRubrik; }
+
+    // Menu commands that show pages.
+    void Projektplan1Click();
+    void Projektdaten2Click();
+    void Stammdaten1Click();
+    // The menu entry shown as the default one (in bold), or none.
+    QAction* standardEintrag() const { return m_standardEintrag; }
+
+    // Gives every label of the panel the unmarked look; sounds the warning beep when `Pan` is
+    // not a panel.
+    void alle_Label_im_Nagigation_Panel_aus(QWidget* Pan);
+    // Gives `Sender` the marked look when it is a label.
+    void Label_im_NavigationPanel_markieren(QWidget* Navigation, QObject* Sender);
+
+    // Saves the memo as the note of the row whose note it shows, when its flag is set.
+    void Details_nach_AlleMemos();
+    // The cell entry: saves the note of the row left, refreshes the cost total after an edit,
+    // and shows the note of the row entered.
+    void Projekt_GridSelectCell(int ACol, int ARow, bool* CanSelect);
+    // The memo shows no note and takes no input until a row is entered.
+    void Notiz_schliessen();
+
     // The controls, named as the rest of the program knows them.
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* Datei1 = nullptr;
+    QAction* Projektverwaltung1 = nullptr;
+    QAction* Beenden1 = nullptr;
+    QAction* Projektplan1 = nullptr;
+    QAction* FilterSortDrucken1 = nullptr;
+    QAction* DokumentenVerwaltung1 = nullptr;
+    QAction* Projektdaten2 = nullptr;
+    QAction* Statistik1 = nullptr;
+    QAction* Stammdaten1 = nullptr;
+    QAction* Updater1 = nullptr;
+    QAction* Hilfe1 = nullptr;
+    QAction* Info1 = nullptr;
+    QAction* Profilerstellen1 = nullptr;
+
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet3 = nullptr;
     QWidget* TabSheet4 = nullptr;
     QWidget* TabSheet5 = nullptr;
     QWidget* TabSheet6 = nullptr;
     QWidget* TabSheet7 = nullptr;
+
+    platform::Panel* Navigation = nullptr;
+    platform::Label* Allgemein_laden = nullptr;
+    platform::Label* ITsys_laden = nullptr;
+    platform::Label* Standorte_laden = nullptr;
+    platform::Label* Anwend_serv = nullptr;
+    platform::Label* Anwend_Infra = nullptr;
+    QPushButton* einfuegen = nullptr;
+    QPushButton* entfernen = nullptr;
+    QPushButton* SpeedButton2 = nullptr;
+    QPushButton* suchen = nullptr;
+    QPushButton* BSI_anzeigen = nullptr;
     platform::StringGrid* Projekt_Grid = nullptr;
     platform::StringGrid* Kapitel_grid = nullptr;
     QLabel* Gesamt_Kosten = nullptr;
-    QPlainTextEdit* InfoMemo = nullptr;
+    platform::Memo* InfoMemo = nullptr;
+    QComboBox* PersonenCombo = nullptr;
     QComboBox* StatusCombo = nullptr;
+
+    platform::StringGrid* Stamm_Personen = nullptr;
+
+    // The plan file of the open area: where the open plan is saved.
+    QString Aktuell_geoeffnete_Rubrik;
 
     // Change flags read at the save points.
     bool Massnahmen_Daten_wurden_veraendert = false;
     bool Stammdaten_wurden_veraendert = false;
     bool Projektdaten_wurden_veraendert = false;
     bool InfoMemo_wurden_veraendert = false;
+    // Set when a cell editor took up a cell; the next cell entry refreshes the cost total.
+    bool Kosten_wurden_veraendert = false;
+    // Set after the window's first activation and after a project was opened: the next cell
+    // entry saves no note, since none was shown.
+    bool Erster_Maskenaufruf = false;
 
 protected:
     void closeRequested() override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Layout_aufbauen();
+    void Menue_aufbauen();
+    void Navigation_aufbauen();
+    void Verbindungen_herstellen();
     void Status_Liste_fuellen();
+    void Stamm_Personen_auslegen();
+
+    // The shared steps of the five area switches.
+    void Rubrik_wechseln(Rubrik rubrik);
+    platform::Label* Rubrik_Label(Rubrik rubrik) const;
+    QString Rubrik_Pfad(Rubrik rubrik) const;
+    void Standardeintrag_setzen(QAction* eintrag);
+    void Listen_verbergen();
+
+    void InfoMemoClick();
+    void InfoMemoMouseDown();
+    void InfoMemoGeaendert();
+
+    Rubrik m_offeneRubrik = Rubrik::Keine;
+    QAction* m_standardEintrag = nullptr;
+    // The note the memo shows: its key and notes folder, empty while it shows none.
+    QString m_notizSchluessel;
+    QString m_notizVerzeichnis;
 };
 
 extern TFProjektplan* FProjektplan;

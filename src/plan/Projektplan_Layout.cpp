@@ -1,15 +1,19 @@
-// The main window's controls, their places, captions and looks.
+// The main window's controls: their places, captions, fonts and colours.
 #include "plan/Projektplan.h"
 
+#include "platform/Label.h"
+#include "platform/Memo.h"
+#include "platform/Panel.h"
 #include "platform/StringGrid.h"
 
+#include <QAction>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QResizeEvent>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -29,6 +33,15 @@ QLabel* beschriftung(QWidget* seite, const QString& text, int x, int y)
     return label;
 }
 
+QPushButton* knopf(QWidget* seite, const char* name, const QString& text, const QRect& ort)
+{
+    auto* button = new QPushButton(text, seite);
+    button->setObjectName(name);
+    button->setGeometry(ort);
+    button->setFlat(true);
+    return button;
+}
+
 void gitterAussehen(platform::StringGrid& grid, const QString& hintergrund)
 {
     grid.setStyleSheet(
@@ -38,6 +51,18 @@ void gitterAussehen(platform::StringGrid& grid, const QString& hintergrund)
             .arg(hintergrund));
     grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+QComboBox* auswahlliste(QWidget* seite, const char* name, const QFont& font, bool creme)
+{
+    auto* liste = new QComboBox(seite);
+    liste->setObjectName(name);
+    liste->setEditable(false);
+    liste->setFont(font);
+    if (creme)
+        liste->setStyleSheet("QComboBox { background-color: #fffbf0; }");
+    liste->hide();
+    return liste;
 }
 
 } // namespace
@@ -50,11 +75,17 @@ void TFProjektplan::Layout_aufbauen()
     setWindowState(Qt::WindowMaximized);
     setFont(schrift("Tahoma", 11, false));
     setStyleSheet("TFProjektplan { background-color: #f0f0f0; }");
-    resize(1360, 720);
+    resize(1360, 760);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Menue_aufbauen();
+    layout->setMenuBar(MainMenu1);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
     PageControl1->tabBar()->hide();
+    layout->addWidget(PageControl1);
     QWidget** seiten[] = {&TabSheet3, &TabSheet4, &TabSheet5, &TabSheet6, &TabSheet7};
     int nummer = 3;
     for (QWidget** seite : seiten) {
@@ -65,6 +96,7 @@ void TFProjektplan::Layout_aufbauen()
 
     QWidget* plan = TabSheet3;
     plan->setFont(schrift("Tahoma", 13, true));
+    Navigation_aufbauen();
 
     beschriftung(plan, "Kapitel-Liste", 244, 6);
     Kapitel_grid = new platform::StringGrid(plan);
@@ -75,13 +107,25 @@ void TFProjektplan::Layout_aufbauen()
     Kapitel_grid->setFixedCols(0);
     Kapitel_grid->setDefaultRowHeight(18);
     Kapitel_grid->setFont(schrift("Arial", 12, true));
-    Kapitel_grid->setShowGrid(true);
     gitterAussehen(*Kapitel_grid, "#f5f5f5");
 
+    einfuegen = knopf(plan, "einfuegen", "Neu anlegen / Import", QRect(346, -4, 171, 26));
+    entfernen = knopf(plan, "entfernen", "entfernen", QRect(523, -4, 84, 26));
+    entfernen->setStyleSheet("QPushButton { color: red; }");
+    SpeedButton2 = knopf(plan, "SpeedButton2", "drucken", QRect(620, -4, 81, 26));
+    suchen = knopf(plan, "suchen", "suchen", QRect(728, 32, 159, 37));
+    BSI_anzeigen = knopf(plan, "BSI_anzeigen", "Original BSI-Baustein \nanzeigen", QRect(728, 75, 159, 61));
+    BSI_anzeigen->setStyleSheet("QPushButton { color: blue; }");
+    beschriftung(plan, "oder Doppelklick in der Kapitel-Liste", 718, 142);
+    for (QPushButton* b : {einfuegen, entfernen})
+        b->setEnabled(false);
+
     beschriftung(plan, "Für jede Maßnahme:   Aufgabendetails / Umsetzung / Notizen", 905, 0);
-    InfoMemo = new QPlainTextEdit(plan);
+    InfoMemo = new platform::Memo(plan);
     InfoMemo->setObjectName("InfoMemo");
     InfoMemo->setGeometry(905, 21, 396, 145);
+    InfoMemo->setFont(schrift("MS Sans Serif", 13, true));
+    InfoMemo->setStyleSheet("QPlainTextEdit { background-color: white; }");
 
     beschriftung(plan, "Total ", 875, 174);
     Gesamt_Kosten = new QLabel(plan);
@@ -98,18 +142,88 @@ void TFProjektplan::Layout_aufbauen()
     Projekt_Grid->setFocusPolicy(Qt::ClickFocus);
     gitterAussehen(*Projekt_Grid, "#f9f9f9");
 
-    StatusCombo = new QComboBox(plan);
-    StatusCombo->setObjectName("StatusCombo");
-    StatusCombo->setStyleSheet("QComboBox { background-color: #fffbf0; }");
-    StatusCombo->setFont(schrift("Tahoma", 13, true));
-    StatusCombo->hide();
+    PersonenCombo = auswahlliste(plan, "PersonenCombo", schrift("MS Sans Serif", 13, true), true);
+    StatusCombo = auswahlliste(plan, "StatusCombo", schrift("Tahoma", 13, true), true);
+
+    beschriftung(TabSheet6, "im Projektplan zuständige Personen", 24, 300);
+    Stamm_Personen = new platform::StringGrid(TabSheet6);
+    Stamm_Personen->setObjectName("Stamm_Personen");
+    Stamm_Personen->setGeometry(24, 320, 1300, 360);
+    Stamm_Personen->setFixedRows(1);
+    Stamm_Personen->setFixedCols(0);
+    Stamm_Personen->setDefaultRowHeight(20);
 }
 
-void TFProjektplan::resizeEvent(QResizeEvent* event)
+void TFProjektplan::Menue_aufbauen()
 {
-    platform::Form::resizeEvent(event);
-    PageControl1->setGeometry(rect());
-    // The plan grid is anchored to the page's left, top and bottom edges.
-    const int unten = TabSheet3->height() - 8;
-    Projekt_Grid->resize(Projekt_Grid->width(), std::max(100, unten - Projekt_Grid->y()));
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName("MainMenu1");
+    MainMenu1->setNativeMenuBar(false);
+
+    Datei1 = MainMenu1->addMenu("Datei");
+    Datei1->setObjectName("Datei1");
+    Projektverwaltung1 = Datei1->addAction("Projektverwaltung");
+    Beenden1 = Datei1->addAction("Programm beenden");
+    Projektplan1 = MainMenu1->addAction("Projektplan");
+    FilterSortDrucken1 = MainMenu1->addAction("Filter/Sort/Drucken");
+    DokumentenVerwaltung1 = MainMenu1->addAction("Dokumenten Verwaltung");
+    Projektdaten2 = MainMenu1->addAction("Projektdaten");
+    Statistik1 = MainMenu1->addAction("Statistik");
+    Stammdaten1 = MainMenu1->addAction("Stammdaten");
+    Updater1 = MainMenu1->addAction("Updater");
+    Hilfe1 = MainMenu1->addAction("Hilfe");
+    Info1 = MainMenu1->addAction("Info");
+    Profilerstellen1 = MainMenu1->addAction("Profil erstellen");
+    Profilerstellen1->setVisible(false);
+
+    const std::pair<QAction*, const char*> namen[] = {{Projektverwaltung1, "Projektverwaltung1"},
+                                                      {Beenden1, "Beenden1"},
+                                                      {Projektplan1, "Projektplan1"},
+                                                      {FilterSortDrucken1, "FilterSortDrucken1"},
+                                                      {DokumentenVerwaltung1, "DokumentenVerwaltung1"},
+                                                      {Projektdaten2, "Projektdaten2"},
+                                                      {Statistik1, "Statistik1"},
+                                                      {Stammdaten1, "Stammdaten1"},
+                                                      {Updater1, "Updater1"},
+                                                      {Hilfe1, "Hilfe1"},
+                                                      {Info1, "Info1"},
+                                                      {Profilerstellen1, "Profilerstellen1"}};
+    for (const auto& [eintrag, name] : namen)
+        eintrag->setObjectName(name);
+
+    // Commands whose windows the program does not have yet stay in the menu, disabled.
+    for (QAction* spaeter : {Projektverwaltung1, Beenden1, FilterSortDrucken1, DokumentenVerwaltung1,
+                             Statistik1, Updater1, Hilfe1, Info1, Profilerstellen1})
+        spaeter->setEnabled(false);
+}
+
+void TFProjektplan::Navigation_aufbauen()
+{
+    Navigation = new platform::Panel(TabSheet3);
+    Navigation->setObjectName("Navigation");
+    Navigation->setGeometry(24, 6, 214, 177);
+    Navigation->setColour(QColor(0xE4, 0xE4, 0xE4));
+
+    const struct
+    {
+        platform::Label** label;
+        const char* name;
+        const char* text;
+        int oben;
+    } labels[] = {
+        {&Allgemein_laden, "Allgemein_laden", "   Allgemein", 11},
+        {&ITsys_laden, "ITsys_laden", "   IT-Systeme", 40},
+        {&Standorte_laden, "Standorte_laden", "   IT-Infrastruktur", 70},
+        {&Anwend_serv, "Anwend_serv", "   spezifische Server", 104},
+        {&Anwend_Infra, "Anwend_Infra", "   spezifische Infrastruktur", 138},
+    };
+    for (const auto& l : labels) {
+        auto* label = new platform::Label(QString::fromUtf8(l.text), Navigation);
+        label->setObjectName(l.name);
+        label->setGeometry(0, l.oben, 214, 28);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setFont(schrift("Microsoft Sans Serif", 13, true));
+        label->setColours(QColor(0xE4, 0xE4, 0xE4), Qt::black);
+        *l.label = label;
+    }
 }

@@ -1,4 +1,5 @@
 #include "plan/Projektplan.h"
+#include "platform/Memo.h"
 #include "platform/StringGrid.h"
 #include "support/Fixtures.h"
 

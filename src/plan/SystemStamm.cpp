@@ -1,0 +1,41 @@
+#include "plan/SystemStamm.h"
+
+#include "plan/Katalog.h"
+#include "plan/Plandatei.h"
+#include "platform/StringGrid.h"
+
+int Start_einfuegen_Zeile = 0;
+
+void MasterDatei_nach_Projektplan(platform::StringGrid& Projekt_Grid, const QString& Imp_Pfad,
+                                  const QString& Bezeichnung)
+{
+    // Without a catalogue there is nothing to insert, not even the heading: a heading row
+    // standing alone would be a chapter without measures.
+    if (Imp_Pfad.isEmpty())
+        return;
+
+    // Read before the grid is touched, so a file that cannot be read leaves the plan as it was
+    // instead of a heading row with half a catalogue below it.
+    const QList<Katalogsatz> saetze = Katalog_lesen(Imp_Pfad);
+
+    Projekt_Grid.beginUpdate();
+    int z = Projekt_Grid.rowCount();
+    Projekt_Grid.setRowCount(z + 1 + int(saetze.size()));
+    Start_einfuegen_Zeile = z;
+
+    Projekt_Grid.setCell(Spalte::BSI, z, QString());
+    Projekt_Grid.setCell(Spalte::Massnahme, z, Bezeichnung);
+    ++z;
+
+    static const QString nein = QStringLiteral("nein");
+    for (const Katalogsatz& satz : saetze) {
+        Projekt_Grid.setCell(Spalte::BSI, z, satz.Kennung);
+        Projekt_Grid.setCell(Spalte::Massnahme, z, satz.Text);
+        Projekt_Grid.setCell(Spalte::Zustaendig, z, QString());
+        Projekt_Grid.setCell(Spalte::Umsetzung, z, nein);
+        ++z;
+    }
+
+    Zeilen_nummerieren(Projekt_Grid);
+    Projekt_Grid.endUpdate();
+}
