@@ -2,18 +2,28 @@
 
 #include "plan/Memos.h"
 #include "plan/Plandatei.h"
+#include "plan/ProjektdatenSeite.h"
+#include "plan/StammdatenSeite.h"
+#include "plan/SystemStamm.h"
+#include "platform/ComboBox.h"
+#include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Guard.h"
+#include "platform/IniFile.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
 #include "platform/StringGrid.h"
 #include "platform/Strings.h"
+#include "workspace/ProjektVerwaltung.h"
 #include "workspace/Vorlauf.h"
 
 #include <QAction>
-#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -65,33 +75,27 @@ void TFProjektplan::Verbindungen_herstellen()
             *canSelect = false;
     });
 
+    connect(TabSheet4, &ProjektdatenSeite::Projektdaten_Change, this, [this] { Projektdaten_wurden_veraendert = true; });
+    connect(TabSheet6, &StammdatenSeite::Stammdaten_Change, this, [this] { Stammdaten_wurden_veraendert = true; });
+    connect(Projektverwaltung1, &QAction::triggered, this, guarded(this, &TFProjektplan::Projektverwaltung1Click));
+    connect(Beenden1, &QAction::triggered, this, guarded(this, &TFProjektplan::Beenden1Click));
+    Zellen_Verbindungen_herstellen();
+
     TabSheet3->installEventFilter(this);
 }
 
 void TFProjektplan::Gitter_auslegen()
 {
     Projekt_Grid_auslegen(*Projekt_Grid);
-    Stamm_Personen_auslegen();
-}
-
-void TFProjektplan::Stamm_Personen_auslegen()
-{
-    static const QStringList titel = {" ", "Name", "Funktion", "Telefon", "email", " "};
-    static const int breiten[] = {0, 320, 320, 120, 320, 320};
-    Stamm_Personen->beginUpdate();
-    Stamm_Personen->setColCount(int(titel.size()));
-    Stamm_Personen->setRowCount(30);
-    for (int c = 0; c < titel.size(); ++c) {
-        Stamm_Personen->setCell(c, 0, titel[c]);
-        Stamm_Personen->setColWidth(c, breiten[c]);
-    }
-    for (int r = 0; r < Stamm_Personen->rowCount(); ++r)
-        Stamm_Personen->setCell(0, r, QString::number(r + 1));
-    Stamm_Personen->endUpdate();
+    TabSheet4->Historie_auslegen();
+    TabSheet6->Gitter_auslegen();
 }
 
 void TFProjektplan::Stammdaten_laden()
 {
+    TabSheet4->Historie_leeren();
+    TabSheet6->Stammdaten_laden(Vorlauf::Stammdaten_Pfad);
+    Personenliste_fuellen();
     Status_Liste_fuellen();
 }
 
@@ -205,6 +209,8 @@ void TFProjektplan::Listen_verbergen()
 {
     // A list left over a row that is no longer current must never write into another row.
     PersonenCombo->hide();
+    DateTimePicker1->hide();
+    PrioCombo->hide();
     StatusCombo->hide();
 }
 
@@ -236,13 +242,14 @@ void TFProjektplan::Standardeintrag_setzen(QAction* eintrag)
     m_standardEintrag = eintrag;
 }
 
-void TFProjektplan::Projektplan1Click()
+void TFProjektplan::Personenliste_fuellen()
 {
     // Every name once, whatever its letter case; a blank name still gives an entry.
+    platform::StringGrid& personen = *TabSheet6->Stamm_Personen;
     PersonenCombo->clear();
     PersonenCombo->setCurrentText(QString());
-    for (int r = 1; r < Stamm_Personen->rowCount(); ++r) {
-        const QString name = Stamm_Personen->cell(1, r);
+    for (int r = 1; r < personen.rowCount(); ++r) {
+        const QString name = personen.cell(1, r);
         if (name.isEmpty())
             continue;
         bool vorhanden = false;
@@ -251,6 +258,11 @@ void TFProjektplan::Projektplan1Click()
         if (!vorhanden)
             PersonenCombo->addItem(name);
     }
+}
+
+void TFProjektplan::Projektplan1Click()
+{
+    Personenliste_fuellen();
     Navigation->show();
     PageControl1->setCurrentWidget(TabSheet3);
     Standardeintrag_setzen(Projektplan1);
@@ -291,7 +303,7 @@ void TFProjektplan::Details_nach_AlleMemos()
     InfoMemo_wurden_veraendert = false;
 }
 
-void TFProjektplan::Projekt_GridSelectCell(int /*ACol*/, int ARow, bool* /*CanSelect*/)
+void TFProjektplan::Projekt_GridSelectCell(int ACol, int ARow, bool* /*CanSelect*/)
 {
     if (!Erster_Maskenaufruf)
         Details_nach_AlleMemos();
@@ -312,6 +324,8 @@ void TFProjektplan::Projekt_GridSelectCell(int /*ACol*/, int ARow, bool* /*CanSe
         InfoMemo->setLines(Notiz_lesen(m_notizVerzeichnis, m_notizSchluessel));
     }
     InfoMemo->setReadOnly(false);
+
+    Zelle_betreten(ACol, ARow);
 }
 
 void TFProjektplan::InfoMemoClick()
@@ -329,10 +343,6 @@ void TFProjektplan::InfoMemoGeaendert()
     InfoMemo_wurden_veraendert = true;
 }
 
-void TFProjektplan::closeRequested()
-{
-    closeModal(QDialog::Accepted);
-}
 
 bool TFProjektplan::eventFilter(QObject* watched, QEvent* event)
 {

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 class QAction;
-class QComboBox;
+class QPainter;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -14,7 +14,12 @@ class QPushButton;
 class QTabWidget;
 class QWidget;
 
+class ProjektdatenSeite;
+class StammdatenSeite;
+
 namespace platform {
+class ComboBox;
+class DatePicker;
 class Label;
 class Memo;
 class Panel;
@@ -45,6 +50,15 @@ public:
     platform::Form& fenster() override { return *this; }
     void Gitter_auslegen() override;
     void Stammdaten_laden() override;
+    void Projektdaten_loeschen() override;
+    void Plan_Zeilenzahl_setzen(int zeilen) override;
+    void Katalog_anfuegen(const QString& katalogPfad) override;
+    void Index_fuer_Memo_setzen(const QString& PraeFix) override;
+    void Plan_speichern(const QString& planPfad) override;
+    void Projektdaten_Seite_zeigen(const QString& Bezeichnung) override;
+    void Projekt_holen_und_alle_Felder_fuellen(const QString& Projekt_lade_Name) override;
+    void Neuer_Projektanfang() override;
+    void Allgemein_nach_Verwaltung_oeffnen() override;
 
     // Loads the plan file into the plan grid and the chapter list, empties the note, clears the
     // plan's change flag and shows the cost total. An empty path changes nothing.
@@ -58,6 +72,11 @@ public:
     void Anwend_InfraClick();
     // The open area; Keine until an area was loaded.
     Rubrik offeneRubrik() const { return m_offeneRubrik; }
+
+    // The menu commands "Projektverwaltung" and "Programm beenden": save what changed, then
+    // open the project management window, or remember the project and close after a question.
+    void Projektverwaltung1Click();
+    void Beenden1Click();
 
     // Menu commands that show pages.
     void Projektplan1Click();
@@ -80,6 +99,21 @@ public:
     // The memo shows no note and takes no input until a row is entered.
     void Notiz_schliessen();
 
+    // Editing the plan's cells through the lists and the date picker laid over them.
+    void Projekt_GridDrawCell(QPainter* painter, int ACol, int ARow, const QRect& Rect);
+    void Projekt_GridMouseDown();
+    void Projekt_GridGetEditText(int ACol, int ARow);
+    void Projekt_GridKeyDown(int* Key);
+    void Projekt_GridKeyPress(QChar* Key);
+    void Projekt_GridTopLeftChanged();
+    void PersonenComboSelect();
+    void PrioComboSelect();
+    void StatusComboSelect();
+    void PersonenComboKeyDown(int* Key);
+    void PrioComboKeyDown(int* Key);
+    void StatusComboKeyDown(int* Key);
+    void DateTimePicker1Change();
+
     // The controls, named as the rest of the program knows them.
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Datei1 = nullptr;
@@ -98,9 +132,9 @@ public:
 
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet3 = nullptr;
-    QWidget* TabSheet4 = nullptr;
+    ProjektdatenSeite* TabSheet4 = nullptr;
     QWidget* TabSheet5 = nullptr;
-    QWidget* TabSheet6 = nullptr;
+    StammdatenSeite* TabSheet6 = nullptr;
     QWidget* TabSheet7 = nullptr;
 
     platform::Panel* Navigation = nullptr;
@@ -118,10 +152,10 @@ public:
     platform::StringGrid* Kapitel_grid = nullptr;
     QLabel* Gesamt_Kosten = nullptr;
     platform::Memo* InfoMemo = nullptr;
-    QComboBox* PersonenCombo = nullptr;
-    QComboBox* StatusCombo = nullptr;
-
-    platform::StringGrid* Stamm_Personen = nullptr;
+    platform::ComboBox* PersonenCombo = nullptr;
+    platform::DatePicker* DateTimePicker1 = nullptr;
+    platform::ComboBox* PrioCombo = nullptr;
+    platform::ComboBox* StatusCombo = nullptr;
 
     // The plan file of the open area: where the open plan is saved.
     QString Aktuell_geoeffnete_Rubrik;
@@ -138,16 +172,29 @@ public:
     bool Erster_Maskenaufruf = false;
 
 protected:
+    // The first activation: empties the fields and opens the last project, or lets the user
+    // choose one.
+    void activated() override;
+    // The window manager's close runs what "Programm beenden" runs.
     void closeRequested() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Layout_aufbauen();
+    // Cell editing: its connections, and the steps of the cell entry that switch editing and
+    // lay the list or picker of the entered column over the cell.
+    void Zellen_Verbindungen_herstellen();
+    void Zelle_betreten(int ACol, int ARow);
+    void Personenliste_fuellen();
+    // Project life: the saves of the save points, the settings file, an empty plan.
+    void Aenderungen_speichern();
+    void Einstellungen_schreiben();
+    bool Letztes_Projekt_lesen();
+    void Plan_leeren();
     void Menue_aufbauen();
     void Navigation_aufbauen();
     void Verbindungen_herstellen();
     void Status_Liste_fuellen();
-    void Stamm_Personen_auslegen();
 
     // The shared steps of the five area switches.
     void Rubrik_wechseln(Rubrik rubrik);
@@ -161,6 +208,7 @@ private:
     void InfoMemoGeaendert();
 
     Rubrik m_offeneRubrik = Rubrik::Keine;
+    bool m_aktiviert = false;
     QAction* m_standardEintrag = nullptr;
     // The note the memo shows: its key and notes folder, empty while it shows none.
     QString m_notizSchluessel;

@@ -1,13 +1,16 @@
 // The main window's controls: their places, captions, fonts and colours.
 #include "plan/Projektplan.h"
 
+#include "plan/ProjektdatenSeite.h"
+#include "plan/StammdatenSeite.h"
+#include "platform/ComboBox.h"
+#include "platform/DatePicker.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
 #include "platform/StringGrid.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -53,11 +56,10 @@ void gitterAussehen(platform::StringGrid& grid, const QString& hintergrund)
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-QComboBox* auswahlliste(QWidget* seite, const char* name, const QFont& font, bool creme)
+platform::ComboBox* auswahlliste(QWidget* seite, const char* name, const QFont& font, bool creme)
 {
-    auto* liste = new QComboBox(seite);
+    auto* liste = new platform::ComboBox(seite);
     liste->setObjectName(name);
-    liste->setEditable(false);
     liste->setFont(font);
     if (creme)
         liste->setStyleSheet("QComboBox { background-color: #fffbf0; }");
@@ -86,12 +88,16 @@ void TFProjektplan::Layout_aufbauen()
     PageControl1->setObjectName("PageControl1");
     PageControl1->tabBar()->hide();
     layout->addWidget(PageControl1);
-    QWidget** seiten[] = {&TabSheet3, &TabSheet4, &TabSheet5, &TabSheet6, &TabSheet7};
+    TabSheet3 = new QWidget;
+    TabSheet4 = new ProjektdatenSeite;
+    TabSheet5 = new QWidget;
+    TabSheet6 = new StammdatenSeite;
+    TabSheet7 = new QWidget;
     int nummer = 3;
-    for (QWidget** seite : seiten) {
-        *seite = new QWidget;
-        (*seite)->setObjectName(QStringLiteral("TabSheet%1").arg(nummer++));
-        PageControl1->addTab(*seite, QString());
+    for (QWidget* seite : {TabSheet3, static_cast<QWidget*>(TabSheet4), TabSheet5,
+                           static_cast<QWidget*>(TabSheet6), TabSheet7}) {
+        seite->setObjectName(QStringLiteral("TabSheet%1").arg(nummer++));
+        PageControl1->addTab(seite, QString());
     }
 
     QWidget* plan = TabSheet3;
@@ -142,16 +148,14 @@ void TFProjektplan::Layout_aufbauen()
     Projekt_Grid->setFocusPolicy(Qt::ClickFocus);
     gitterAussehen(*Projekt_Grid, "#f9f9f9");
 
+    // The lists and the date picker are laid over the plan cell of their column when it is entered.
     PersonenCombo = auswahlliste(plan, "PersonenCombo", schrift("MS Sans Serif", 13, true), true);
+    DateTimePicker1 = new platform::DatePicker(plan);
+    DateTimePicker1->setObjectName("DateTimePicker1");
+    DateTimePicker1->hide();
+    PrioCombo = auswahlliste(plan, "PrioCombo", plan->font(), false);
+    PrioCombo->addItems({"keine", "niedrig", "normal", "hoch", "sehr hoch"});
     StatusCombo = auswahlliste(plan, "StatusCombo", schrift("Tahoma", 13, true), true);
-
-    beschriftung(TabSheet6, "im Projektplan zuständige Personen", 24, 300);
-    Stamm_Personen = new platform::StringGrid(TabSheet6);
-    Stamm_Personen->setObjectName("Stamm_Personen");
-    Stamm_Personen->setGeometry(24, 320, 1300, 360);
-    Stamm_Personen->setFixedRows(1);
-    Stamm_Personen->setFixedCols(0);
-    Stamm_Personen->setDefaultRowHeight(20);
 }
 
 void TFProjektplan::Menue_aufbauen()

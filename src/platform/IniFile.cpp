@@ -11,19 +11,6 @@ namespace platform {
 
 namespace {
 
-bool isQuote(QChar c)
-{
-    return c == u'"' || c == u'\'';
-}
-
-// The profile functions hand back a value enclosed in a matching pair of quotes without them.
-QString unquoted(const QString& value)
-{
-    if (value.size() >= 2 && isQuote(value.front()) && value.back() == value.front())
-        return value.mid(1, value.size() - 2);
-    return value;
-}
-
 QString folded(const QString& name)
 {
     return name.toCaseFolded();
@@ -96,7 +83,7 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
 {
     const Section* s = findSection(section);
     const int line = s ? findKey(*s, key) : -1;
-    return line < 0 ? defaultValue : unquoted(s->lines[line].value);
+    return line < 0 ? defaultValue : s->lines[line].value;
 }
 
 QStringList IniFile::readSection(const QString& section) const
@@ -117,7 +104,7 @@ QStringList IniFile::readSectionValues(const QString& section) const
     if (const Section* s = findSection(section)) {
         for (const Line& line : s->lines) {
             if (line.isKey)
-                values.append(unquoted(s->lines[findKey(*s, line.key)].value));
+                values.append(s->lines[findKey(*s, line.key)].value);
         }
     }
     return values;

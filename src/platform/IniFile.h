@@ -9,8 +9,8 @@ namespace platform {
 
 // An INI file with the semantics of the Windows profile functions: sections and keys matched
 // without regard to case; a section's keys listed in file order (a repeated key reads its first
-// value); blanks around names and values ignored; a value enclosed in a matching pair of quotes
-// reads without them; lines that are neither a section nor a key are kept as they are.
+// value); blanks around names and values ignored; values are taken as stored, quotes included;
+// lines that are neither a section nor a key are kept as they are.
 // The file is read once when the object is made (a missing file reads as empty) and written
 // only by save(), whole and atomically, Windows-1252 with CR LF. Values are read whole.
 class IniFile

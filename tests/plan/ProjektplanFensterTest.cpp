@@ -1,5 +1,8 @@
 #include "plan/Projektplan.h"
 #include "platform/Label.h"
+#include "plan/ProjektdatenSeite.h"
+#include "plan/StammdatenSeite.h"
+#include "platform/ComboBox.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
 #include "platform/StringGrid.h"
@@ -214,12 +217,12 @@ TEST_F(ProjektplanFensterTest, PagesChangeThroughTheMenuAndWriteNothing)
 
     EXPECT_EQ(fenster.standardEintrag(), nullptr);
     fenster.Stammdaten1->trigger();
-    EXPECT_EQ(fenster.PageControl1->currentWidget(), fenster.TabSheet6);
+    EXPECT_EQ(fenster.PageControl1->currentWidget(), static_cast<QWidget*>(fenster.TabSheet6));
     EXPECT_EQ(fenster.standardEintrag(), fenster.Stammdaten1);
     EXPECT_TRUE(fenster.Stammdaten1->font().bold());
 
     fenster.Projektdaten2->trigger();
-    EXPECT_EQ(fenster.PageControl1->currentWidget(), fenster.TabSheet4);
+    EXPECT_EQ(fenster.PageControl1->currentWidget(), static_cast<QWidget*>(fenster.TabSheet4));
     EXPECT_EQ(fenster.standardEintrag(), fenster.Stammdaten1) << "the project data page is never the default";
     EXPECT_TRUE(fenster.Navigation->isHidden());
 
@@ -235,11 +238,11 @@ TEST_F(ProjektplanFensterTest, PagesChangeThroughTheMenuAndWriteNothing)
 
 TEST_F(ProjektplanFensterTest, PersonListRefillTakesEachNameOnce)
 {
-    fenster.Stamm_Personen->setCell(1, 1, "Meier");
-    fenster.Stamm_Personen->setCell(1, 2, "MEIER");
-    fenster.Stamm_Personen->setCell(1, 3, " ");
-    fenster.Stamm_Personen->setCell(1, 5, "Müller");
-    fenster.Stamm_Personen->setCell(1, 6, "MÜLLER");
+    fenster.TabSheet6->Stamm_Personen->setCell(1, 1, "Meier");
+    fenster.TabSheet6->Stamm_Personen->setCell(1, 2, "MEIER");
+    fenster.TabSheet6->Stamm_Personen->setCell(1, 3, " ");
+    fenster.TabSheet6->Stamm_Personen->setCell(1, 5, "Müller");
+    fenster.TabSheet6->Stamm_Personen->setCell(1, 6, "MÜLLER");
     fenster.PersonenCombo->addItem("Alt");
 
     fenster.Projektplan1->trigger();

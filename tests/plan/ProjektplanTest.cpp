@@ -1,4 +1,7 @@
 #include "plan/Projektplan.h"
+#include "plan/ProjektdatenSeite.h"
+#include "plan/StammdatenSeite.h"
+#include "platform/ComboBox.h"
 #include "platform/Memo.h"
 #include "platform/StringGrid.h"
 #include "support/Fixtures.h"

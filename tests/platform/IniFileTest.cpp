@@ -132,7 +132,7 @@ TEST_F(IniFileTest, ReadsTheFixtureLikeTheProfileFunctions)
     const IniFile ini(mixed());
     EXPECT_EQ(ini.readString("Allgemein", "Name"), "Müller €");
     EXPECT_EQ(ini.readString("ALLGEMEIN", "name"), "Müller €");
-    EXPECT_EQ(ini.readString("Allgemein", "Pfad"), "C:\\Daten\\Projekt");
+    EXPECT_EQ(ini.readString("Allgemein", "Pfad"), "\"C:\\Daten\\Projekt\"");
     EXPECT_EQ(ini.readString("Allgemein", "Leer", "vorgabe"), "");
     EXPECT_EQ(ini.readString("Allgemein", "Fehlt", "vorgabe"), "vorgabe");
     EXPECT_EQ(ini.readString("Fehlt", "Name", "vorgabe"), "vorgabe");
@@ -142,7 +142,7 @@ TEST_F(IniFileTest, ReadsTheFixtureLikeTheProfileFunctions)
     EXPECT_EQ(ini.readString("Liste", "eintrag"), "eins");
     EXPECT_EQ(ini.readSection("liste"), QStringList({"Eintrag", "EINTRAG", "OhneWert"}));
     EXPECT_EQ(ini.readSectionValues("Liste"), QStringList({"eins", "eins", ""}));
-    EXPECT_EQ(ini.readSectionValues("Allgemein"), QStringList({"Müller €", "C:\\Daten\\Projekt", ""}));
+    EXPECT_EQ(ini.readSectionValues("Allgemein"), QStringList({"Müller €", "\"C:\\Daten\\Projekt\"", ""}));
     EXPECT_EQ(ini.readString("Liste", "OhneWert", "vorgabe"), "");
     EXPECT_EQ(ini.readSection("Allgemein"), QStringList({"Name", "Pfad", "Leer"}));
     EXPECT_EQ(ini.readSection("Fehlt"), QStringList());
@@ -187,20 +187,21 @@ TEST_F(IniFileTest, DeleteKeyRemovesEveryLineOfTheKey)
     EXPECT_EQ(fixtures::bytes(path("f.ini")), QByteArray("[S]\r\nb=2\r\n[T]\r\na=4\r\n"));
 }
 
-TEST_F(IniFileTest, AMatchingPairOfQuotesIsRemoved)
+TEST_F(IniFileTest, ValuesAreTakenAsStoredQuotesIncluded)
 {
+    // Comma text rows begin and end with quoted cells; both quotes belong to the row.
     const struct
     {
         QByteArray line;
         QString value;
     } cases[] = {
-        {"k=\"a b\"", "a b"},   {"k='a b'", "a b"}, {"k=  \"x\"  ", "x"},    {"k=\"\"", ""},
-        {"k=\"", "\""},         {"k=\"a'", "\"a'"}, {"k='a\"", "'a\""},      {"k=a\"b\"", "a\"b\""},
-        {"k=\"a\"b\"", "a\"b"}, {"k==x", "=x"},     {"k = a = b ", "a = b"},
+        {"k=\"a b\",\"c\"", "\"a b\",\"c\""}, {"k='a b'", "'a b'"}, {"k=  \"x\"  ", "\"x\""},
+        {"k=\"\"", "\"\""},                       {"k==x", "=x"},       {"k = a = b ", "a = b"},
     };
     for (const auto& c : cases) {
         fixtures::write(path("f.ini"), "[S]\r\n" + c.line + "\r\n");
         EXPECT_EQ(IniFile(path("f.ini")).readString("S", "k"), c.value) << c.line.toStdString();
+        EXPECT_EQ(IniFile(path("f.ini")).readSectionValues("S"), QStringList{c.value});
     }
 }
 

@@ -21,6 +21,15 @@ public:
     platform::Form& fenster() override { return form; }
     void Gitter_auslegen() override { schritte << "Gitter"; }
     void Stammdaten_laden() override { schritte << "Stammdaten"; }
+    void Projektdaten_loeschen() override {}
+    void Plan_Zeilenzahl_setzen(int) override {}
+    void Katalog_anfuegen(const QString&) override {}
+    void Index_fuer_Memo_setzen(const QString&) override {}
+    void Plan_speichern(const QString&) override {}
+    void Projektdaten_Seite_zeigen(const QString&) override {}
+    void Projekt_holen_und_alle_Felder_fuellen(const QString&) override {}
+    void Neuer_Projektanfang() override {}
+    void Allgemein_nach_Verwaltung_oeffnen() override {}
 
     platform::Form form;
     QStringList schritte;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class Memo;
+class StringGrid;
+}
+
+// The master-data page: user information, company management, the information-security team
+// by role, the persons responsible in the plans, and the take-over of persons from a KELDOR
+// data folder; stored in the master-data file shared by all projects.
+class StammdatenSeite : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StammdatenSeite(QWidget* parent = nullptr);
+
+    // The person grid's and status grid's sizes, once at start-up.
+    void Gitter_auslegen();
+    // Fills the page from the master-data file (a missing file gives empty master data).
+    void Stammdaten_laden(const QString& Stammdaten_Pfad);
+    // Writes the master-data file whole. Throws platform::Error when it cannot be written.
+    void speicher_Stammdaten(const QString& Stammdaten_Pfad);
+
+    // The button "KELDOR-Verz": chooses a KELDOR folder and lists its persons.
+    void KELDOR_VerzClick();
+    // The button "übernehmen": takes the ticked persons over.
+    void uebernehmenClick();
+    // Takes the ticked persons of the record file into the person grid.
+    void Hole_Keldor_Personal(const QString& Keldorpfad);
+
+    // The folder last chosen with "KELDOR-Verz" during this run, or empty.
+    QString Keldor_Pfad() const;
+
+    platform::Memo* Anwender_Info = nullptr;
+    QLineEdit* Untern_Leit_Edit = nullptr;
+    platform::StringGrid* Pers_Team = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    platform::StringGrid* Stamm_Personen = nullptr;
+    platform::StringGrid* Stamm_Status = nullptr;
+    QGroupBox* keldor_groupbox = nullptr;
+    QPushButton* KELDOR_Verz = nullptr;
+    QLabel* KelPfad_Edit = nullptr;
+    QListWidget* keldor_CheckListBox = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QRadioButton* anfuegen = nullptr;
+    QRadioButton* ueberschreiben = nullptr;
+    QPushButton* uebernehmen = nullptr;
+
+signals:
+    // A click into the user information, company management, team or persons, a move in the
+    // grids, a change by keyboard, or a take-over of persons.
+    void Stammdaten_Change();
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <QStringList>
+
+class Hauptfenster;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+namespace platform {
+class Panel;
+}
+
+// The project management window: lists the projects, adds a project with its three plans
+// built from the catalogues, removes a project and opens one in the main window. It cannot be
+// left without a current project except by ending the program.
+class TFProjektVerwaltung : public platform::Form
+{
+    Q_OBJECT
+
+public:
+    explicit TFProjektVerwaltung(QWidget* parent = nullptr);
+
+    void setHauptfenster(Hauptfenster* fenster) { m_hauptfenster = fenster; }
+
+    // Appends the name of every sub-folder of `Path` (hidden ones included, in the order the
+    // file system gives them) to `FileList`.
+    static void ListeDir(const QString& Path, QStringList& FileList);
+    // Refills the list of projects, sorted by name without regard to case; no entry selected.
+    void ProjektBox_aktualisieren();
+
+    void hinzufuegenClick();
+    void entfernenClick();
+    void holenClick();
+    void FertigClick();
+
+    platform::Panel* Navigation = nullptr;
+    QLineEdit* Neu_Projekt = nullptr;
+    QProgressBar* Gauge1 = nullptr;
+    QPushButton* hinzufuegen = nullptr;
+    QPushButton* entfernen = nullptr;
+    QPushButton* holen = nullptr;
+    QPushButton* Fertig = nullptr;
+    QListWidget* ProjektBox = nullptr;
+
+protected:
+    void activated() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Layout_aufbauen();
+
+    Hauptfenster* m_hauptfenster = nullptr;
+};
+
+extern TFProjektVerwaltung* FProjektVerwaltung;
