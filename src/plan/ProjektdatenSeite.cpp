@@ -1,22 +1,259 @@
 #include "plan/ProjektdatenSeite.h"
 
+#include "platform/Clock.h"
+#include "platform/CommaText.h"
+#include "platform/DatePicker.h"
+#include "platform/IniFile.h"
+#include "platform/Regional.h"
 #include "platform/StringGrid.h"
+#include "platform/Strings.h"
 
-#include <QDateEdit>
+#include <QEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
+
+namespace {
+
+const QString Abschnitt_Projektdaten = QStringLiteral("Projektdaten");
+const QString Abschnitt_Historie = QStringLiteral("Historie");
+const QString Schluessel_Bezeichnung = QStringLiteral("Bezeichnung");
+const QString Schluessel_Start = QStringLiteral("Start Datum");
+const QString Schluessel_Ende = QStringLiteral("Ende Datum");
+
+// Rows the user can fill beyond the history entries read.
+constexpr int Leerzeilen_nach_Historie = 30;
+constexpr int Historie_Zeilen_Anfang = 150;
+constexpr int Historie_Oben = 182;
+constexpr int Historie_Abstand_unten = 8;
+
+QFont schrift(const QString& familie, int pixel)
+{
+    QFont f(familie);
+    f.setPixelSize(pixel);
+    f.setBold(true);
+    return f;
+}
+
+// A history row as stored: the cells are split at commas outside double quotes only, so that a
+// blank in an unquoted cell stays in the cell; a field that begins with a double quote runs to
+// its closing quote ("" standing for one quote) and whatever follows it up to the next comma
+// still belongs to that field. Without a closing quote the rest of the text is the field.
+QStringList Historienzeile_zerlegen(const QString& wert)
+{
+    QStringList felder;
+    const qsizetype laenge = wert.size();
+    qsizetype p = 0;
+    while (true) {
+        QString feld;
+        if (p < laenge && wert.at(p) == u'"') {
+            ++p;
+            while (p < laenge) {
+                if (wert.at(p) == u'"') {
+                    if (p + 1 < laenge && wert.at(p + 1) == u'"') {
+                        feld += u'"';
+                        p += 2;
+                        continue;
+                    }
+                    ++p;
+                    break;
+                }
+                feld += wert.at(p++);
+            }
+        }
+        while (p < laenge && wert.at(p) != u',')
+            feld += wert.at(p++);
+        felder.append(feld);
+        if (p >= laenge)
+            break;
+        ++p;
+    }
+    return felder;
+}
+
+bool Zeile_ist_leer(const QStringList& zellen)
+{
+    return std::all_of(zellen.begin(), zellen.end(),
+                       [](const QString& zelle) { return platform::windowsTrim(zelle).isEmpty(); });
+}
+
+void Datum_lesen(const QString& gespeichert, platform::DatePicker& picker, std::optional<QString>& unlesbar)
+{
+    unlesbar.reset();
+    if (gespeichert.isEmpty()) {
+        picker.setDateQuietly(platform::today());
+        return;
+    }
+    // A date the picker cannot hold would come back as another one; it counts as unreadable.
+    const std::optional<QDate> datum = platform::strToDate(gespeichert);
+    if (datum && *datum >= picker.minimumDate() && *datum <= picker.maximumDate()) {
+        picker.setDateQuietly(*datum);
+        return;
+    }
+    picker.setDateQuietly(platform::today());
+    unlesbar = gespeichert;
+}
+
+QString Datum_fuer_Datei(const platform::DatePicker& picker, const std::optional<QString>& unlesbar)
+{
+    return unlesbar ? *unlesbar : platform::dateToStr(picker.date());
+}
+
+} // namespace
 
 ProjektdatenSeite::ProjektdatenSeite(QWidget* parent) : QWidget(parent)
 {
     GroupBox1 = new QGroupBox("Projekt", this);
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setGeometry(51, 24, 577, 130);
+    GroupBox1->setFont(schrift("Arial", 13));
+    GroupBox1->setStyleSheet("QGroupBox { color: black; }");
+
+    Label8 = new QLabel("Start Datum", GroupBox1);
+    Label8->setObjectName("Label8");
+    Label9 = new QLabel("Ende Datum", GroupBox1);
+    Label9->setObjectName("Label9");
+    for (QLabel* label : {Label8, Label9}) {
+        label->setFont(schrift("MS Sans Serif", 11));
+        label->setStyleSheet("QLabel { color: navy; }");
+    }
+    Label8->move(40, 51);
+    Label9->move(40, 86);
+    Label8->adjustSize();
+    Label9->adjustSize();
+
+    // The name travels with the project's data but is no field the user edits.
     Bez_Projekt = new QLineEdit(GroupBox1);
-    Start_Projekt = new QDateEdit(GroupBox1);
-    Ende_Projekt = new QDateEdit(GroupBox1);
+    Bez_Projekt->setObjectName("Bez_Projekt");
+    Bez_Projekt->setGeometry(144, 27, 432, 21);
+    Bez_Projekt->setFont(schrift("Microsoft Sans Serif", 11));
+    Bez_Projekt->setFrame(false);
+    Bez_Projekt->setEnabled(false);
+    Bez_Projekt->hide();
+
+    Start_Projekt = new platform::DatePicker(GroupBox1);
+    Start_Projekt->setObjectName("Start_Projekt");
+    Start_Projekt->setGeometry(144, 51, 105, 24);
+    Ende_Projekt = new platform::DatePicker(GroupBox1);
+    Ende_Projekt->setObjectName("Ende_Projekt");
+    Ende_Projekt->setGeometry(144, 78, 105, 24);
+    for (platform::DatePicker* picker : {Start_Projekt, Ende_Projekt})
+        picker->setFont(schrift("MS Sans Serif", 13));
+
+    Label11 = new QLabel("Historie", this);
+    Label11->setObjectName("Label11");
+    Label11->setFont(schrift("Tahoma", 13));
+    Label11->setStyleSheet("QLabel { color: black; }");
+    Label11->move(56, 160);
+    Label11->adjustSize();
+
     Historie_Grid = new platform::StringGrid(this);
+    Historie_Grid->setObjectName("Historie_Grid");
+    Historie_Grid->setGeometry(56, Historie_Oben, 845, 379);
+    Historie_Grid->setFont(schrift("Tahoma", 13));
+    Historie_Grid->setStyleSheet("QTableView { background-color: white; color: navy; }");
+    Historie_Grid->beginUpdate();
+    Historie_Grid->setColCount(3);
+    Historie_Grid->setFixedCols(0);
+    Historie_Grid->setFixedRows(1);
+    Historie_Grid->setRowCount(Historie_Zeilen_Anfang);
+    Historie_Grid->setDefaultRowHeight(20);
+    Historie_Grid->endUpdate();
+    Historie_Grid->setEditingEnabled(true);
+
+    connect(Start_Projekt, &platform::DatePicker::clicked, this, &ProjektdatenSeite::Projektdaten_Change);
+    connect(Ende_Projekt, &platform::DatePicker::clicked, this, &ProjektdatenSeite::Projektdaten_Change);
+    connect(Start_Projekt, &platform::DatePicker::changedByUser, this, [this] {
+        m_startUnlesbar.reset();
+        emit Projektdaten_Change();
+    });
+    connect(Ende_Projekt, &platform::DatePicker::changedByUser, this, [this] {
+        m_endeUnlesbar.reset();
+        emit Projektdaten_Change();
+    });
+    connect(Historie_Grid, &platform::StringGrid::mouseDown, this, [this] { emit Projektdaten_Change(); });
+    connect(Historie_Grid, &platform::StringGrid::selectCell, this, [this] { emit Projektdaten_Change(); });
+    connect(Historie_Grid, &platform::StringGrid::cellEdited, this, [this] { emit Projektdaten_Change(); });
 }
 
-void ProjektdatenSeite::Historie_auslegen() {}
-void ProjektdatenSeite::Historie_leeren() {}
-void ProjektdatenSeite::Felder_leeren() {}
-void ProjektdatenSeite::Projektdaten_lesen(const QString&, const QString&) {}
-void ProjektdatenSeite::speicher_Projektinformation(const QString&) {}
+void ProjektdatenSeite::Historie_auslegen()
+{
+    Historie_Grid->beginUpdate();
+    Historie_Grid->setColWidth(0, 500);
+    Historie_Grid->setColWidth(1, 200);
+    Historie_Grid->setColWidth(2, 100);
+    Historie_Grid->setCell(0, 0, "Aktualisiert ");
+    Historie_Grid->setCell(1, 0, "wer");
+    Historie_Grid->setCell(2, 0, "wann");
+    Historie_Grid->endUpdate();
+    Historie_leeren();
+}
+
+void ProjektdatenSeite::Historie_leeren()
+{
+    Historie_Grid->beginUpdate();
+    for (int r = 1; r < Historie_Grid->rowCount(); ++r)
+        Historie_Grid->clearRow(r);
+    Historie_Grid->endUpdate();
+}
+
+void ProjektdatenSeite::Felder_leeren()
+{
+    m_startUnlesbar.reset();
+    m_endeUnlesbar.reset();
+    Ende_Projekt->setDateQuietly(platform::today());
+    Start_Projekt->setDateQuietly(platform::today());
+    Bez_Projekt->clear();
+    Historie_leeren();
+}
+
+void ProjektdatenSeite::Projektdaten_lesen(const QString& Projektdaten_Pfad, const QString& Ordnername)
+{
+    const platform::IniFile ini(Projektdaten_Pfad);
+
+    // A project whose file was never written, or written without a name, still shows its own.
+    const QString bezeichnung = ini.readString(Abschnitt_Projektdaten, Schluessel_Bezeichnung);
+    Bez_Projekt->setText(bezeichnung.isEmpty() ? Ordnername : bezeichnung);
+
+    Datum_lesen(ini.readString(Abschnitt_Projektdaten, Schluessel_Start), *Start_Projekt, m_startUnlesbar);
+    Datum_lesen(ini.readString(Abschnitt_Projektdaten, Schluessel_Ende), *Ende_Projekt, m_endeUnlesbar);
+
+    if (!ini.sectionExists(Abschnitt_Historie)) {
+        Historie_leeren();
+        return;
+    }
+    // The key names are only the row numbers of the last save: the rows close up in file order.
+    const QStringList werte = ini.readSectionValues(Abschnitt_Historie);
+    Historie_Grid->beginUpdate();
+    Historie_Grid->setRowCount(int(werte.size()) + Leerzeilen_nach_Historie);
+    for (int r = 1; r < Historie_Grid->rowCount(); ++r)
+        Historie_Grid->clearRow(r);
+    for (int k = 0; k < int(werte.size()); ++k)
+        Historie_Grid->setRowCells(k + 1, Historienzeile_zerlegen(werte.at(k)));
+    Historie_Grid->endUpdate();
+}
+
+void ProjektdatenSeite::speicher_Projektinformation(const QString& Projektdaten_Pfad)
+{
+    platform::IniFile ini(Projektdaten_Pfad);
+    ini.writeString(Abschnitt_Projektdaten, Schluessel_Bezeichnung, Bez_Projekt->text());
+    ini.writeString(Abschnitt_Projektdaten, Schluessel_Start,
+                    Datum_fuer_Datei(*Start_Projekt, m_startUnlesbar));
+    ini.writeString(Abschnitt_Projektdaten, Schluessel_Ende, Datum_fuer_Datei(*Ende_Projekt, m_endeUnlesbar));
+    ini.eraseSection(Abschnitt_Historie);
+    for (int r = 1; r < Historie_Grid->rowCount(); ++r) {
+        const QStringList zellen = Historie_Grid->rowCells(r);
+        if (!Zeile_ist_leer(zellen))
+            ini.writeString(Abschnitt_Historie, QString::number(r), platform::toCommaText(zellen));
+    }
+    ini.save();
+}
+
+void ProjektdatenSeite::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The history grows and shrinks with the page's height, its top edge staying where it is.
+    Historie_Grid->resize(Historie_Grid->width(),
+                          std::max(100, height() - Historie_Oben - Historie_Abstand_unten));
+}

@@ -2,14 +2,16 @@
 
 #include <QDate>
 #include <QWidget>
+#include <optional>
 
-class QDateEdit;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 
 namespace platform {
+class DatePicker;
 class StringGrid;
-}
+} // namespace platform
 
 // The project data page: the project's name (kept, never shown), its start and end dates and
 // the history table, and the project data file they are stored in.
@@ -35,12 +37,24 @@ public:
     void speicher_Projektinformation(const QString& Projektdaten_Pfad);
 
     QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
     QLineEdit* Bez_Projekt = nullptr;
-    QDateEdit* Start_Projekt = nullptr;
-    QDateEdit* Ende_Projekt = nullptr;
+    platform::DatePicker* Start_Projekt = nullptr;
+    platform::DatePicker* Ende_Projekt = nullptr;
+    QLabel* Label11 = nullptr;
     platform::StringGrid* Historie_Grid = nullptr;
 
 signals:
     // A click on the dates or the history, a move in the history, or a change by keyboard.
     void Projektdaten_Change();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The stored text of a date that did not read, written back as it was until the user picks
+    // another date, so that a file from another regional setting loses nothing.
+    std::optional<QString> m_startUnlesbar;
+    std::optional<QString> m_endeUnlesbar;
 };

@@ -185,6 +185,15 @@ private:
     // lay the list or picker of the entered column over the cell.
     void Zellen_Verbindungen_herstellen();
     void Zelle_betreten(int ACol, int ARow);
+    void ueberZelleLegen(QWidget* ueberlagerung, int ACol, int ARow);
+    // Writes a cell the user changed; a real change marks the plan as changed.
+    void zelleSchreiben(int ACol, int ARow, const QString& text);
+    // A list's choice, written into its row when it differs from the cell; true when written.
+    bool listenwahlSchreiben(platform::ComboBox* liste, int ACol);
+    void listenzelleLoeschen(platform::ComboBox* liste, int ACol, const int* Key);
+    // The row the lists and the date picker were last laid over: they write only there, and
+    // are hidden as soon as the current row moves away from it without a cell entry.
+    int m_ueberlagerteZeile = 0;
     void Personenliste_fuellen();
     // Project life: the saves of the save points, the settings file, an empty plan.
     void Aenderungen_speichern();

@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <QWidget>
 
-class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -11,11 +10,12 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+struct Stammdaten;
 
 namespace platform {
 class Memo;
 class StringGrid;
-}
+} // namespace platform
 
 // The master-data page: user information, company management, the information-security team
 // by role, the persons responsible in the plans, and the take-over of persons from a KELDOR
@@ -27,9 +27,10 @@ class StammdatenSeite : public QWidget
 public:
     explicit StammdatenSeite(QWidget* parent = nullptr);
 
-    // The person grid's and status grid's sizes, once at start-up.
+    // The person grid's size, once at start-up: 6 columns and 30 rows.
     void Gitter_auslegen();
-    // Fills the page from the master-data file (a missing file gives empty master data).
+    // Fills the page from the master-data file (a missing file gives empty master data). The
+    // person grid grows when the file holds more persons than it has rows.
     void Stammdaten_laden(const QString& Stammdaten_Pfad);
     // Writes the master-data file whole. Throws platform::Error when it cannot be written.
     void speicher_Stammdaten(const QString& Stammdaten_Pfad);
@@ -38,11 +39,16 @@ public:
     void KELDOR_VerzClick();
     // The button "übernehmen": takes the ticked persons over.
     void uebernehmenClick();
-    // Takes the ticked persons of the record file into the person grid.
+    // Takes the ticked persons of the record file into the person grid. Throws platform::Error,
+    // changing nothing, when the file cannot be read.
     void Hole_Keldor_Personal(const QString& Keldorpfad);
 
     // The folder last chosen with "KELDOR-Verz" during this run, or empty.
     QString Keldor_Pfad() const;
+
+    // The lines of the user information as the save and the plan print take them: as the memo
+    // displays them, a wrapped line counting as several, without the empty last line.
+    QStringList anwenderZeilen() const;
 
     platform::Memo* Anwender_Info = nullptr;
     QLineEdit* Untern_Leit_Edit = nullptr;
@@ -63,4 +69,18 @@ signals:
     // A click into the user information, company management, team or persons, a move in the
     // grids, a change by keyboard, or a take-over of persons.
     void Stammdaten_Change();
+
+protected:
+    // The edit of the company management reports a click, as the old edit did.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Layout_aufbauen();
+    void Verbindungen_herstellen();
+    void Rollen_fuellen(const Stammdaten& daten);
+    void Personen_fuellen(const Stammdaten& daten);
+    // True when the row holds a person: a text in name, function, telephone or e-mail.
+    bool istPersonenzeile(int row) const;
+
+    QLabel* m_statusBeschriftung = nullptr;
 };

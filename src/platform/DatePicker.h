@@ -23,9 +23,11 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // A click on the date's text lands in the picker's own text field.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool m_programChange = false;
 };
 
-}
+} // namespace platform

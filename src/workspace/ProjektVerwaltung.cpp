@@ -1,13 +1,256 @@
 #include "workspace/ProjektVerwaltung.h"
 
+#include "platform/Cp1252.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/Files.h"
+#include "platform/Strings.h"
+#include "platform/TextFile.h"
+#include "workspace/Hauptfenster.h"
+#include "workspace/Vorlauf.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QThread>
+
+#include <algorithm>
+#include <array>
+
 TFProjektVerwaltung* FProjektVerwaltung = nullptr;
 
-TFProjektVerwaltung::TFProjektVerwaltung(QWidget* parent) : platform::Form(parent) {}
-void TFProjektVerwaltung::ListeDir(const QString&, QStringList&) {}
-void TFProjektVerwaltung::ProjektBox_aktualisieren() {}
-void TFProjektVerwaltung::hinzufuegenClick() {}
-void TFProjektVerwaltung::entfernenClick() {}
-void TFProjektVerwaltung::holenClick() {}
-void TFProjektVerwaltung::FertigClick() {}
-void TFProjektVerwaltung::activated() {}
-void TFProjektVerwaltung::showEvent(QShowEvent* e) { platform::Form::showEvent(e); }
+namespace {
+
+int pausenlaenge = 1000;
+
+// Everything that names the current project. An addition or opening that fails half-way puts
+// all of it back, so the program never points at a project that was not made or not opened.
+std::array<QString*, 9> projektGlobale()
+{
+    using namespace Vorlauf;
+    return {&Aktuelles_Projekt,    &Aktuelles_Projekt_Verz, &Projektdaten_Pfad,
+            &Allgemeinplan_Pfad,   &Serverplan_Pfad,        &Standorteplan_Pfad,
+            &Anwender_server_Pfad, &Anwender_Infra_Pfad,    &Alle_Memos_Verz};
+}
+
+QStringList projektstandMerken()
+{
+    QStringList werte;
+    for (const QString* global : projektGlobale())
+        werte.append(*global);
+    return werte;
+}
+
+void projektstandZuruecksetzen(const QStringList& werte)
+{
+    const auto globale = projektGlobale();
+    for (std::size_t i = 0; i < globale.size(); ++i)
+        *globale[i] = werte.at(qsizetype(i));
+}
+
+} // namespace
+
+void TFProjektVerwaltung::setPausenlaenge(int millisekunden)
+{
+    pausenlaenge = std::max(0, millisekunden);
+}
+
+void TFProjektVerwaltung::ListeDir(const QString& Path, QStringList& FileList)
+{
+    // Hidden folders are projects too; files, broken links and other special entries never are.
+    FileList.append(QDir(Path).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted));
+}
+
+void TFProjektVerwaltung::ProjektBox_aktualisieren()
+{
+    QStringList namen;
+    ListeDir(Vorlauf::Projekte_verz, namen);
+    // The file system's order differs between machines; the user looks for a name.
+    std::stable_sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) {
+        return platform::compareTextNoCase(a, b) < 0;
+    });
+    ProjektBox->clear();
+    ProjektBox->addItems(namen);
+    ProjektBox->setCurrentRow(-1);
+    ProjektBox->clearSelection();
+}
+
+QListWidgetItem* TFProjektVerwaltung::gewaehlterEintrag() const
+{
+    // The current item alone is no choice: the list makes one current when it gets the focus.
+    const QList<QListWidgetItem*> gewaehlt = ProjektBox->selectedItems();
+    return gewaehlt.isEmpty() ? nullptr : gewaehlt.first();
+}
+
+bool TFProjektVerwaltung::Projekt_vorhanden(const QString& name) const
+{
+    // A project made on Windows may differ from the new name only in letter case; there the
+    // two would be one folder.
+    if (platform::directoryExists(Vorlauf::Projekte_verz + name))
+        return true;
+    QStringList namen;
+    ListeDir(Vorlauf::Projekte_verz, namen);
+    return std::any_of(namen.cbegin(), namen.cend(), [&name](const QString& vorhanden) {
+        return platform::sameTextNoCase(vorhanden, name);
+    });
+}
+
+void TFProjektVerwaltung::Fortschritt_zeigen(int prozent)
+{
+    // The addition handles no events until it ends, so the gauge is painted right away.
+    Gauge1->setValue(prozent);
+    Gauge1->repaint();
+}
+
+void TFProjektVerwaltung::activated()
+{
+    ProjektBox_aktualisieren();
+    if (ProjektBox->count() == 0)
+        platform::dialogs().showMessage(
+            "Es wurde noch kein Projekt angelegt!\r\nBitte fügen Sie ein Projekt hinzu.");
+}
+
+void TFProjektVerwaltung::showEvent(QShowEvent* event)
+{
+    if (m_hauptfenster && m_hauptfenster->fenster().isMaximized())
+        setWindowState(windowState() | Qt::WindowMaximized);
+    platform::Form::showEvent(event);
+}
+
+void TFProjektVerwaltung::hinzufuegenClick()
+{
+    using namespace Vorlauf;
+
+    const QString name = platform::windowsTrim(Neu_Projekt->text());
+    if (name.isEmpty())
+        return;
+    Fortschritt_zeigen(0);
+
+    // The name becomes a folder that a Windows installation must open too, and the name is
+    // stored in Windows-1252 files: a name either cannot hold is refused as Windows refuses it.
+    if (!platform::isPlainName(name) || !platform::fitsCp1252(name))
+        throw platform::Error("E/A-Fehler 123");
+    if (Projekt_vorhanden(name)) {
+        platform::dialogs().showMessage("Ein Projekt mit dieser Bezeichnung existiert schon!");
+        return;
+    }
+    // A catalogue that cannot be read would leave a project with missing plans behind.
+    for (const QString* katalog : {&Master_Allgemein_Pfad, &Master_System_Pfad, &Master_Infrastruktur_Pfad})
+        platform::readFileBytes(*katalog);
+
+    const QString ordner = Projekte_verz + name;
+    platform::createDirectory(ordner);
+
+    const QStringList vorher = projektstandMerken();
+    const QString titelVorher = m_hauptfenster->fenster().windowTitle();
+    try {
+        Projekt_anlegen(name);
+    } catch (...) {
+        projektstandZuruecksetzen(vorher);
+        m_hauptfenster->fenster().setWindowTitle(titelVorher);
+        Fortschritt_zeigen(0);
+        // The folder and what was written into it stay; the list shows them.
+        ProjektBox_aktualisieren();
+        throw;
+    }
+
+    Fortschritt_zeigen(0);
+    ProjektBox_aktualisieren();
+    Neu_Projekt->clear();
+}
+
+void TFProjektVerwaltung::Projekt_anlegen(const QString& name)
+{
+    using namespace Vorlauf;
+
+    Aktuelles_Projekt_Verz = Projekte_verz + name;
+    Aktuelles_Projekt = name;
+    FVorlauf->Projekt_Pfade_setzen(name);
+
+    // The general plan is built below the rows the grid already has; emptied, they are not
+    // written.
+    m_hauptfenster->Projektdaten_loeschen();
+    m_hauptfenster->Katalog_anfuegen(Master_Allgemein_Pfad);
+    m_hauptfenster->Index_fuer_Memo_setzen("A");
+    m_hauptfenster->Plan_speichern(Allgemeinplan_Pfad);
+    Fortschritt_zeigen(33);
+
+    m_hauptfenster->Projektdaten_loeschen();
+    m_hauptfenster->Plan_Zeilenzahl_setzen(2);
+    m_hauptfenster->Katalog_anfuegen(Master_System_Pfad);
+    QThread::msleep(static_cast<unsigned long>(pausenlaenge));
+    Fortschritt_zeigen(66);
+    m_hauptfenster->Index_fuer_Memo_setzen("S");
+    m_hauptfenster->Plan_speichern(Serverplan_Pfad);
+
+    m_hauptfenster->Projektdaten_loeschen();
+    m_hauptfenster->Plan_Zeilenzahl_setzen(2);
+    m_hauptfenster->Katalog_anfuegen(Master_Infrastruktur_Pfad);
+    QThread::msleep(static_cast<unsigned long>(pausenlaenge));
+    Fortschritt_zeigen(96);
+    m_hauptfenster->Index_fuer_Memo_setzen("R");
+    m_hauptfenster->Plan_speichern(Standorteplan_Pfad);
+
+    m_hauptfenster->Projektdaten_Seite_zeigen(name);
+}
+
+void TFProjektVerwaltung::entfernenClick()
+{
+    using namespace Vorlauf;
+
+    const QListWidgetItem* eintrag = gewaehlterEintrag();
+    if (!eintrag || platform::windowsTrim(eintrag->text()).isEmpty())
+        return;
+    const QString name = eintrag->text();
+    if (!platform::dialogs().confirm("Möchten Sie " + name + " wirklich entfernen ?"))
+        return;
+
+    // What cannot be deleted stays without a word; the list shows what is left.
+    platform::removeTree(Projekte_verz + name);
+    ProjektBox_aktualisieren();
+    if (!Aktuelles_Projekt.isEmpty() && !platform::directoryExists(Projekte_verz + Aktuelles_Projekt)) {
+        Aktuelles_Projekt.clear();
+        Aktuelles_Projekt_Verz.clear();
+    }
+}
+
+void TFProjektVerwaltung::holenClick()
+{
+    const QListWidgetItem* eintrag = gewaehlterEintrag();
+    if (!eintrag || platform::windowsTrim(eintrag->text()).isEmpty())
+        return;
+    const QString name = eintrag->text();
+
+    const QStringList vorher = projektstandMerken();
+    const QString titelVorher = m_hauptfenster->fenster().windowTitle();
+    Vorlauf::Aktuelles_Projekt = name;
+    try {
+        m_hauptfenster->Projekt_holen_und_alle_Felder_fuellen(name);
+    } catch (...) {
+        projektstandZuruecksetzen(vorher);
+        m_hauptfenster->fenster().setWindowTitle(titelVorher);
+        throw;
+    }
+    m_hauptfenster->Neuer_Projektanfang();
+    closeModal(QDialog::Accepted);
+}
+
+void TFProjektVerwaltung::FertigClick()
+{
+    if (ProjektBox->count() == 0) {
+        if (platform::dialogs().confirm(
+                "Es wurde noch kein Projekt angelegt!\r\n"
+                "Bitte fügen Sie ein Projekt hinzu. Ohne Projekt ist eine Bearbeitung "
+                "nicht möglich.\r\n"
+                "Möchten Sie TARVIK beenden ?"))
+            platform::terminateApplication(0);
+        return;
+    }
+    if (Vorlauf::Aktuelles_Projekt.isEmpty()) {
+        platform::dialogs().showMessage("Bitte wählen Sie ein Projekt aus.");
+        return;
+    }
+    m_hauptfenster->Allgemein_nach_Verwaltung_oeffnen();
+    closeModal(QDialog::Accepted);
+}

@@ -7,6 +7,7 @@
 class Hauptfenster;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
 
@@ -26,12 +27,18 @@ public:
 
     void setHauptfenster(Hauptfenster* fenster) { m_hauptfenster = fenster; }
 
+    // The length of each of the two pauses of an addition, in milliseconds (1000 unless a test
+    // shortens it).
+    static void setPausenlaenge(int millisekunden);
+
     // Appends the name of every sub-folder of `Path` (hidden ones included, in the order the
     // file system gives them) to `FileList`.
     static void ListeDir(const QString& Path, QStringList& FileList);
     // Refills the list of projects, sorted by name without regard to case; no entry selected.
     void ProjektBox_aktualisieren();
 
+    // The buttons' handlers. They throw platform::Error for the error box; the buttons run them
+    // guarded.
     void hinzufuegenClick();
     void entfernenClick();
     void holenClick();
@@ -52,6 +59,10 @@ protected:
 
 private:
     void Layout_aufbauen();
+    QListWidgetItem* gewaehlterEintrag() const;
+    bool Projekt_vorhanden(const QString& name) const;
+    void Projekt_anlegen(const QString& name);
+    void Fortschritt_zeigen(int prozent);
 
     Hauptfenster* m_hauptfenster = nullptr;
 };

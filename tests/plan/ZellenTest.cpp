@@ -1,1 +1,576 @@
+#include "plan/Projektplan.h"
+#include "plan/StammdatenSeite.h"
+#include "platform/Clock.h"
+#include "platform/ComboBox.h"
+#include "platform/DatePicker.h"
+#include "platform/Label.h"
+#include "platform/StringGrid.h"
+#include "support/Fixtures.h"
+#include "support/ScriptedDialogs.h"
+#include "workspace/Vorlauf.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+const QColor Rot(0xFF, 0x00, 0x00);
+const QColor Gelb(0xFF, 0xFF, 0x00);
+const QColor Gruen(0x00, 0xCD, 0x00);
+const QColor Weiss(0xFF, 0xFF, 0xFF);
+
+// The general plan of a project "Rathaus" opened in a shown main window. Row 2 holds a person,
+// a cost of 120, a date, a priority and the status "teilweise"; row 3 holds no person, cost,
+// date, priority or status; row 4 holds a date that does not read as one; 40 rows in all, so
+// the grid scrolls. Today is pinned to 15.03.2026.
+class ZellenTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        platform::setClockForTests(QDateTime(QDate(2026, 3, 15), QTime(12, 0)));
+        Vorlauf::Pfade_zuruecksetzen();
+        Vorlauf::Pfade_setzen(tmp.path());
+        Vorlauf::Arbeitsbereich_anlegen();
+        projekt = Vorlauf::Projekte_verz + "Rathaus";
+        QDir().mkpath(projekt + "/Memos");
+        fixtures::copy("zellen/Allgemeinplan", projekt);
+        Vorlauf::Aktuelles_Projekt_Verz = projekt;
+        vorlauf.setHauptfenster(&fenster);
+        vorlauf.Projekt_Pfade_setzen("Rathaus");
+
+        fenster.Gitter_auslegen();
+        fenster.Stammdaten_laden();
+        fenster.PersonenCombo->addItems({"Meier", "Schulz"});
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        klicken(fenster.Allgemein_laden);
+        ASSERT_EQ(grid()->cell(8, 2), "teilweise");
+    }
+    void TearDown() override
+    {
+        Vorlauf::Pfade_zuruecksetzen();
+        platform::setClockForTests(QDateTime());
+    }
+
+    platform::StringGrid* grid() const { return fenster.Projekt_Grid; }
+    QString planPfad() const { return projekt + "/Allgemeinplan"; }
+
+    void klicken(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
+
+    // A click on a plan cell, as the user enters it.
+    void zelleBetreten(int col, int row)
+    {
+        grid()->scrollTo(grid()->model()->index(row - 1, col - 1));
+        const QPoint mitte = grid()->viewport()->mapFrom(grid(), grid()->cellRect(col, row).center());
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, mitte);
+        ASSERT_EQ(grid()->col(), col);
+        ASSERT_EQ(grid()->row(), row);
+    }
+
+    // Chooses an entry with the mouse in the list's open popup.
+    void waehlen(platform::ComboBox* liste, const QString& text)
+    {
+        const int i = liste->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        liste->showPopup();
+        QAbstractItemView* ansicht = liste->view();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ansicht->isVisible(); }));
+        const QPoint punkt = ansicht->visualRect(ansicht->model()->index(i, 0)).center();
+        QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {}, punkt);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !ansicht->isVisible(); }));
+    }
+
+    QLineEdit* editor() const
+    {
+        if (!grid()->isEditorOpen())
+            return nullptr;
+        for (auto* e : grid()->viewport()->findChildren<QLineEdit*>()) {
+            if (e->isVisible())
+                return e;
+        }
+        return nullptr;
+    }
+
+    // Types into the open cell editor, or into the grid while none is open.
+    void tippen(const QString& zeichen)
+    {
+        for (QChar c : zeichen) {
+            QWidget* ziel = editor() ? static_cast<QWidget*>(editor()) : grid();
+            QTest::keyClick(ziel, c.toLatin1());
+        }
+    }
+
+    QColor gemalteFarbe(int col, int row) const
+    {
+        const QImage bild = grid()->grab(grid()->cellRect(col, row)).toImage();
+        return bild.pixelColor(bild.width() / 2, bild.height() / 2);
+    }
+
+    QRect zelleAufDerSeite(int col, int row) const
+    {
+        return grid()->cellRect(col, row).translated(grid()->pos());
+    }
+
+    QList<QWidget*> ueberlagerungen() const
+    {
+        return {fenster.PersonenCombo, fenster.DateTimePicker1, fenster.PrioCombo, fenster.StatusCombo};
+    }
+    int sichtbareUeberlagerungen() const
+    {
+        int n = 0;
+        for (QWidget* w : ueberlagerungen())
+            n += w->isVisible();
+        return n;
+    }
+
+    QTemporaryDir tmp;
+    QString projekt;
+    ScopedDialogs dialoge;
+    TFProjektplan fenster;
+    TFVorlauf vorlauf;
+};
+
+TEST_F(ZellenTest, EnteringACellLaysItsOverlayOverItAndSwitchesEditing)
+{
+    const struct
+    {
+        int col;
+        QWidget* ueberlagerung;
+        bool bearbeitbar;
+    } faelle[] = {
+        {2, nullptr, false},
+        {3, fenster.PersonenCombo, false},
+        {4, nullptr, true},
+        {5, nullptr, false},
+        {6, fenster.DateTimePicker1, false},
+        {7, fenster.PrioCombo, true},
+        {8, fenster.StatusCombo, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.col);
+        zelleBetreten(fall.col, 2);
+        EXPECT_EQ(grid()->editingEnabled(), fall.bearbeitbar);
+        EXPECT_EQ(sichtbareUeberlagerungen(), fall.ueberlagerung ? 1 : 0);
+        if (!fall.ueberlagerung)
+            continue;
+        EXPECT_TRUE(fall.ueberlagerung->isVisible());
+        EXPECT_EQ(fall.ueberlagerung->geometry(), zelleAufDerSeite(fall.col, 2));
+        if (auto* liste = qobject_cast<platform::ComboBox*>(fall.ueberlagerung)) {
+            EXPECT_EQ(liste->currentIndex(), -1) << "a list shows no entry, whatever the cell holds";
+        }
+    }
+    EXPECT_EQ(fenster.DateTimePicker1->date(), QDate(2026, 2, 1)) << "the cell's date";
+}
+
+TEST_F(ZellenTest, StatusChoiceWritesEntersTheColourCellAndPaintsIt)
+{
+    zelleBetreten(8, 2);
+    fenster.Massnahmen_Daten_wurden_veraendert = false;
+
+    waehlen(fenster.StatusCombo, "erfüllt");
+
+    EXPECT_EQ(grid()->cell(8, 2), "erfüllt");
+    EXPECT_EQ(grid()->col(), 5);
+    EXPECT_EQ(grid()->row(), 2);
+    EXPECT_EQ(sichtbareUeberlagerungen(), 0);
+    EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
+    EXPECT_EQ(gemalteFarbe(5, 2), Gruen);
+    EXPECT_EQ(gemalteFarbe(5, 4), Rot);
+}
+
+TEST_F(ZellenTest, ListChoiceWritesOnlyItsCell)
+{
+    const struct
+    {
+        platform::ComboBox* liste;
+        int col;
+        QString text;
+        int aktuelleSpalte;
+    } faelle[] = {
+        {fenster.PersonenCombo, 3, "Schulz", 3},
+        {fenster.PrioCombo, 7, "normal", 7},
+        {fenster.StatusCombo, 8, "nein", 5},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.col);
+        zelleBetreten(fall.col, 3);
+        fenster.Massnahmen_Daten_wurden_veraendert = false;
+        QStringList erwartet = grid()->rowCells(3);
+        erwartet[fall.col] = fall.text;
+        const QString zeile2 = grid()->rowText(2);
+        const QString zeile4 = grid()->rowText(4);
+
+        waehlen(fall.liste, fall.text);
+
+        EXPECT_EQ(grid()->rowCells(3), erwartet);
+        EXPECT_EQ(grid()->rowText(2), zeile2);
+        EXPECT_EQ(grid()->rowText(4), zeile4);
+        EXPECT_EQ(grid()->col(), fall.aktuelleSpalte);
+        EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
+    }
+}
+
+TEST_F(ZellenTest, ChoosingTheTextTheCellHoldsChangesNothing)
+{
+    const struct
+    {
+        platform::ComboBox* liste;
+        int col;
+        QString text;
+    } faelle[] = {
+        {fenster.PersonenCombo, 3, "Meier"},
+        {fenster.PrioCombo, 7, "hoch"},
+        {fenster.StatusCombo, 8, "teilweise"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.col);
+        zelleBetreten(fall.col, 2);
+        fenster.Massnahmen_Daten_wurden_veraendert = false;
+        const QString vorher = grid()->rowText(2);
+
+        waehlen(fall.liste, fall.text);
+
+        EXPECT_EQ(grid()->rowText(2), vorher);
+        EXPECT_EQ(grid()->col(), fall.col) << "the current cell stays";
+        EXPECT_TRUE(fall.liste->isVisible());
+        EXPECT_FALSE(fenster.Massnahmen_Daten_wurden_veraendert);
+    }
+}
+
+TEST_F(ZellenTest, ChoosingAnotherLetterCaseWritesIt)
+{
+    grid()->setCell(8, 3, "ERFÜLLT");
+    zelleBetreten(8, 3);
+    waehlen(fenster.StatusCombo, "erfüllt");
+    EXPECT_EQ(grid()->cell(8, 3), "erfüllt");
+    EXPECT_EQ(grid()->col(), 5);
+}
+
+TEST_F(ZellenTest, StatusColourFollowsTheStatusText)
+{
+    const QColor ungemalt(1, 2, 3);
+    const struct
+    {
+        QString status;
+        int col;
+        std::optional<QColor> farbe;
+    } faelle[] = {
+        {"nein", 5, Rot},           {"in Bearbeitung", 5, Gelb}, {"teilweise", 5, Gelb},
+        {"erfüllt", 5, Gruen},      {"ERFÜLLT", 5, Gruen},       {"Nicht Notwendig", 5, Weiss},
+        {"", 5, std::nullopt},      {" ", 5, std::nullopt},      {"foo", 5, std::nullopt},
+        {" nein", 5, std::nullopt}, {"nein", 4, std::nullopt},   {"nein", 6, std::nullopt},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.status.toStdString() + " in column " + std::to_string(fall.col));
+        grid()->setCell(8, 3, fall.status);
+        QImage bild(20, 10, QImage::Format_RGB32);
+        bild.fill(ungemalt);
+        {
+            QPainter maler(&bild);
+            fenster.Projekt_GridDrawCell(&maler, fall.col, 3, QRect(0, 0, 20, 10));
+        }
+        EXPECT_EQ(bild.pixelColor(10, 5), fall.farbe.value_or(ungemalt));
+    }
+
+    QImage titel(20, 10, QImage::Format_RGB32);
+    titel.fill(ungemalt);
+    QPainter maler(&titel);
+    fenster.Projekt_GridDrawCell(&maler, 5, 0, QRect(0, 0, 20, 10));
+    EXPECT_EQ(titel.pixelColor(10, 5), ungemalt) << "the title row has no colour";
+}
+
+TEST_F(ZellenTest, TypedCellsTakeDigitsOnlyAndTheTotalFollows)
+{
+    const struct
+    {
+        int col;
+        int row;
+        QString summe;
+    } faelle[] = {
+        {4, 3, "243  Euro"}, // 120 and the typed 123
+        {7, 2, "243  Euro"}, // a priority replaced by digits
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.col);
+        zelleBetreten(fall.col, fall.row);
+        const QString vorher = grid()->cell(fall.col, fall.row);
+        fenster.Massnahmen_Daten_wurden_veraendert = false;
+
+        tippen("a");
+        QTest::keyClick(grid(), Qt::Key_Backspace);
+        EXPECT_EQ(editor(), nullptr) << "a discarded key opens no editor";
+        EXPECT_EQ(grid()->cell(fall.col, fall.row), vorher);
+        EXPECT_FALSE(fenster.Kosten_wurden_veraendert);
+
+        tippen("12a3");
+        ASSERT_NE(editor(), nullptr);
+        QTest::keyClick(editor(), Qt::Key_Backspace);
+        EXPECT_EQ(grid()->cell(fall.col, fall.row), "123");
+        EXPECT_EQ(editor()->text(), "123");
+        EXPECT_TRUE(fenster.Kosten_wurden_veraendert);
+        EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
+
+        zelleBetreten(2, 5);
+        EXPECT_EQ(fenster.Gesamt_Kosten->text(), fall.summe);
+        EXPECT_FALSE(fenster.Kosten_wurden_veraendert);
+        EXPECT_EQ(grid()->cell(fall.col, fall.row), "123");
+    }
+}
+
+TEST_F(ZellenTest, DeleteInTheGrid)
+{
+    const struct
+    {
+        int col;
+        QList<int> geleert;
+        int aktuelleSpalte;
+    } faelle[] = {
+        {3, {3}, 3},     {4, {}, 4}, // a cost is not cleared while no editor is open
+        {6, {6, 10}, 7}, {7, {}, 7}, {8, {}, 8},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.col);
+        zelleBetreten(fall.col, 2);
+        fenster.Massnahmen_Daten_wurden_veraendert = false;
+        QStringList erwartet = grid()->rowCells(2);
+        for (int c : fall.geleert)
+            erwartet[c] = QString();
+
+        QTest::keyClick(grid(), Qt::Key_Delete);
+
+        EXPECT_EQ(grid()->rowCells(2), erwartet);
+        EXPECT_EQ(grid()->col(), fall.aktuelleSpalte);
+        EXPECT_EQ(grid()->row(), 2);
+        EXPECT_EQ(fenster.Massnahmen_Daten_wurden_veraendert, !fall.geleert.isEmpty());
+        EXPECT_EQ(editor(), nullptr);
+    }
+}
+
+TEST_F(ZellenTest, DeleteOfThePersonLeavesTheListEmpty)
+{
+    zelleBetreten(3, 2);
+    waehlen(fenster.PersonenCombo, "Schulz");
+    QTest::keyClick(grid(), Qt::Key_Delete);
+    EXPECT_EQ(grid()->cell(3, 2), "");
+    EXPECT_EQ(fenster.PersonenCombo->currentIndex(), -1);
+    EXPECT_EQ(fenster.PersonenCombo->currentText(), "");
+}
+
+TEST_F(ZellenTest, DeleteOfTheDateLeavesNoOverlayAndTheNextEntryWorks)
+{
+    zelleBetreten(6, 2);
+    QTest::keyClick(grid(), Qt::Key_Delete);
+    EXPECT_EQ(sichtbareUeberlagerungen(), 0);
+
+    zelleBetreten(8, 2);
+    EXPECT_TRUE(fenster.StatusCombo->isVisible());
+    EXPECT_EQ(fenster.StatusCombo->geometry(), zelleAufDerSeite(8, 2));
+    zelleBetreten(6, 2);
+    EXPECT_EQ(fenster.DateTimePicker1->date(), QDate(2026, 3, 15)) << "an emptied date offers today";
+    EXPECT_EQ(grid()->cell(6, 2), "");
+}
+
+TEST_F(ZellenTest, DeleteInAListEmptiesItsCell)
+{
+    const struct
+    {
+        platform::ComboBox* liste;
+        int col;
+        QString text;
+    } faelle[] = {
+        {fenster.PersonenCombo, 3, "Meier"},
+        {fenster.PrioCombo, 7, "hoch"},
+        {fenster.StatusCombo, 8, "teilweise"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.col);
+        zelleBetreten(fall.col, 2);
+        waehlen(fall.liste, fall.text);
+        ASSERT_EQ(fall.liste->currentText(), grid()->cell(fall.col, 2));
+        fenster.Massnahmen_Daten_wurden_veraendert = false;
+        QStringList erwartet = grid()->rowCells(2);
+        erwartet[fall.col] = QString();
+
+        QTest::keyClick(fall.liste, Qt::Key_Delete);
+
+        EXPECT_EQ(grid()->rowCells(2), erwartet);
+        EXPECT_EQ(fall.liste->currentIndex(), -1);
+        EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
+    }
+}
+
+TEST_F(ZellenTest, DatePickerWritesTheDateAndItsKey)
+{
+    zelleBetreten(6, 3);
+    EXPECT_EQ(fenster.DateTimePicker1->date(), QDate(2026, 3, 15)) << "a blank cell offers today";
+    EXPECT_EQ(grid()->cell(6, 3).trimmed(), "") << "showing the picker writes nothing";
+    fenster.Massnahmen_Daten_wurden_veraendert = false;
+
+    fenster.DateTimePicker1->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(fenster.DateTimePicker1, Qt::Key_Up);
+
+    EXPECT_EQ(grid()->cell(6, 3), "16.03.2026");
+    EXPECT_EQ(grid()->cell(10, 3), "20260316");
+    EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
+    EXPECT_TRUE(fenster.DateTimePicker1->isVisible()) << "the picker stays until another cell is entered";
+    EXPECT_EQ(grid()->cell(6, 2), "01.02.2026");
+
+    const QString zeile2 = grid()->rowText(2);
+    zelleBetreten(6, 2);
+    EXPECT_EQ(fenster.DateTimePicker1->date(), QDate(2026, 2, 1));
+    EXPECT_EQ(grid()->rowText(2), zeile2);
+}
+
+TEST_F(ZellenTest, UnreadableDateOffersTodayAndStaysUntilADateIsPicked)
+{
+    const QString zeile = grid()->rowText(4);
+    zelleBetreten(6, 4);
+    EXPECT_TRUE(fenster.DateTimePicker1->isVisible());
+    EXPECT_EQ(fenster.DateTimePicker1->date(), QDate(2026, 3, 15));
+    zelleBetreten(2, 4);
+    zelleBetreten(6, 4);
+    EXPECT_EQ(grid()->rowText(4), zeile);
+    EXPECT_EQ(grid()->cell(6, 4), "31.13.2026");
+    EXPECT_TRUE(dialoge->calls().empty());
+
+    fenster.DateTimePicker1->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(fenster.DateTimePicker1, Qt::Key_Up);
+    EXPECT_EQ(grid()->cell(6, 4), "16.03.2026");
+    EXPECT_EQ(grid()->cell(10, 4), "20260316");
+}
+
+TEST_F(ZellenTest, KeyboardOnlyCostEditIsSavedAtTheNextAreaSwitch)
+{
+    ASSERT_EQ(grid()->col(), 1);
+    ASSERT_EQ(grid()->row(), 1);
+    for (auto taste : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
+        QTest::keyClick(grid(), taste);
+    ASSERT_EQ(grid()->col(), 4);
+    ASSERT_EQ(grid()->row(), 2);
+    ASSERT_FALSE(fenster.Massnahmen_Daten_wurden_veraendert);
+
+    tippen("75");
+
+    klicken(fenster.ITsys_laden);
+    EXPECT_TRUE(fixtures::bytes(planPfad()).contains("\"Gesamtverantwortung der Leitung\",Meier,75,"));
+}
+
+TEST_F(ZellenTest, MousePressAloneMakesTheNextAreaSwitchSaveThePlan)
+{
+    const QByteArray vorher = fixtures::bytes(planPfad());
+    zelleBetreten(2, 3);
+    klicken(fenster.ITsys_laden);
+    const QByteArray nachher = fixtures::bytes(planPfad());
+    EXPECT_NE(nachher, vorher);
+    EXPECT_TRUE(nachher.contains("Gridzeile3=3,ISMS.1.A2,\"Sicherheitsziele festlegen\",\" \","));
+}
+
+TEST_F(ZellenTest, ScrollingHidesOnlyThePersonList)
+{
+    const struct
+    {
+        int col;
+        QWidget* ueberlagerung;
+        bool bleibt;
+    } faelle[] = {
+        {3, fenster.PersonenCombo, false},
+        {6, fenster.DateTimePicker1, true},
+        {7, fenster.PrioCombo, true},
+        {8, fenster.StatusCombo, true},
+    };
+    QScrollBar* leiste = grid()->verticalScrollBar();
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.col);
+        leiste->setValue(0);
+        zelleBetreten(fall.col, 2);
+        const QRect ort = fall.ueberlagerung->geometry();
+
+        leiste->setValue(5);
+        ASSERT_NE(grid()->topRow(), 1);
+
+        EXPECT_EQ(fall.ueberlagerung->isVisible(), fall.bleibt);
+        EXPECT_EQ(fall.ueberlagerung->geometry(), ort);
+    }
+}
+
+TEST_F(ZellenTest, ListEnteredOutOfSightIsLaidOverTheScrolledCell)
+{
+    zelleBetreten(3, 2);
+    grid()->setRow(38);
+    ASSERT_EQ(grid()->row(), 38);
+    EXPECT_TRUE(fenster.PersonenCombo->isVisible());
+    EXPECT_FALSE(grid()->cellRect(3, 38).isEmpty());
+    EXPECT_EQ(fenster.PersonenCombo->geometry(), zelleAufDerSeite(3, 38));
+}
+
+TEST_F(ZellenTest, OverlayNeverWritesIntoAnotherRowAfterTheRowMoved)
+{
+    const struct
+    {
+        int col;
+        QWidget* ueberlagerung;
+        std::function<void()> bedienen;
+    } faelle[] = {
+        {3, fenster.PersonenCombo,
+         [&] {
+             fenster.PersonenCombo->setCurrentIndex(1);
+             emit fenster.PersonenCombo->activated(1);
+         }},
+        {7, fenster.PrioCombo,
+         [&] {
+             fenster.PrioCombo->setCurrentIndex(0);
+             emit fenster.PrioCombo->activated(0);
+         }},
+        {8, fenster.StatusCombo,
+         [&] {
+             fenster.StatusCombo->setCurrentIndex(3);
+             emit fenster.StatusCombo->activated(3);
+         }},
+        {8, fenster.StatusCombo, [&] { QTest::keyClick(fenster.StatusCombo, Qt::Key_Delete); }},
+        {6, fenster.DateTimePicker1, [&] { fenster.DateTimePicker1->setDate(QDate(2026, 5, 5)); }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.col);
+        zelleBetreten(fall.col, 2);
+        ASSERT_TRUE(fall.ueberlagerung->isVisible());
+        const QString zeile2 = grid()->rowText(2);
+        const QString zeile3 = grid()->rowText(3);
+
+        // The current row moves without a cell entry, as a search hit moves it.
+        grid()->setSelection(fall.col, 3);
+        EXPECT_FALSE(fall.ueberlagerung->isVisible());
+        fall.bedienen();
+
+        EXPECT_EQ(grid()->rowText(2), zeile2);
+        EXPECT_EQ(grid()->rowText(3), zeile3);
+        EXPECT_EQ(grid()->col(), fall.col);
+    }
+}
+
+TEST_F(ZellenTest, AreaSwitchAndReloadHideTheOverlays)
+{
+    for (QWidget* bereich :
+         {static_cast<QWidget*>(fenster.ITsys_laden), static_cast<QWidget*>(fenster.Allgemein_laden)}) {
+        zelleBetreten(8, 1);
+        ASSERT_TRUE(fenster.StatusCombo->isVisible());
+        klicken(bereich);
+        EXPECT_EQ(sichtbareUeberlagerungen(), 0);
+    }
+    zelleBetreten(3, 2);
+    fenster.Projektplan_laden(planPfad());
+    EXPECT_EQ(sichtbareUeberlagerungen(), 0) << "a plan load alone hides them too";
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The master-data file "Stammdaten": the user information, the persons of the person grid,
+// the persons of the information-security team by role and the company management.
+struct Stammdaten
+{
+    // A grid row and the text stored for it.
+    struct Eintrag
+    {
+        int zeile = 0;
+        QString text;
+    };
+
+    QStringList Anwender_Info;
+    // Row texts of the person grid. Written under the row they stand in; read back in file
+    // order, with the row the key names (-1 for a key that names none).
+    std::vector<Eintrag> Personen;
+    // The person of each role-grid row; keys that are no number are left out when reading.
+    std::vector<Eintrag> Team;
+    QString Unternehm_Leitung;
+    // Row texts of the role grid in the section "Team" an older version wrote, in file order;
+    // read only, never written.
+    QStringList Team_alt;
+};
+
+// Reads the master-data file; a missing file or section yields empty master data.
+Stammdaten Stammdaten_lesen(const QString& Stammdaten_Pfad);
+
+// The file's bytes as the profile functions would leave them after deleting the file and
+// writing every entry in turn: sections "Anwender Info", "Personen für Combo",
+// "Informationssicherheitsteam", "Diverses" in this order, a section without entries absent.
+QByteArray Stammdaten_Text(const Stammdaten& daten);
+
+// Replaces the file whole, so a failed write leaves the old one as it was.
+// Throws platform::Error "In <path> kann nicht geschrieben werden".
+void Stammdaten_schreiben(const QString& Stammdaten_Pfad, const Stammdaten& daten);

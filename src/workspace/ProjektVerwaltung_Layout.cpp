@@ -1,0 +1,125 @@
+// The project management window's controls: their places, captions, fonts and colours.
+#include "workspace/ProjektVerwaltung.h"
+
+#include "platform/Guard.h"
+#include "platform/Panel.h"
+#include "workspace/ProjektVerwaltungZeichner.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Schriftart = QStringLiteral("Microsoft Sans Serif");
+
+QFont schrift(int pixel, bool fett)
+{
+    QFont f(Schriftart);
+    f.setPixelSize(pixel);
+    f.setBold(fett);
+    return f;
+}
+
+QPushButton* knopf(QWidget* panel, const char* name, const QString& text, const QRect& ort)
+{
+    auto* button = new QPushButton(text, panel);
+    button->setObjectName(name);
+    button->setGeometry(ort);
+    button->setFlat(true);
+    // Speed buttons: never focused, and Enter in the name field presses none of them.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    button->setFont(schrift(16, true));
+    return button;
+}
+
+void hintergrund(QWidget& widget, const QColor& farbe)
+{
+    QPalette p = widget.palette();
+    p.setColor(QPalette::Window, farbe);
+    p.setColor(QPalette::Base, farbe);
+    widget.setPalette(p);
+    widget.setAutoFillBackground(true);
+}
+
+} // namespace
+
+TFProjektVerwaltung::TFProjektVerwaltung(QWidget* parent) : platform::Form(parent)
+{
+    Layout_aufbauen();
+}
+
+void TFProjektVerwaltung::Layout_aufbauen()
+{
+    setObjectName("FProjektVerwaltung");
+    setWindowTitle("FProjekt Verwaltung");
+    setCloseBox(CloseBox::None);
+    hintergrund(*this, Qt::white);
+    resize(1284, 661);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Navigation = new platform::Panel(this);
+    Navigation->setObjectName("Navigation");
+    Navigation->setColour(QColor(0xE4, 0xE4, 0xE4));
+    Navigation->setFixedWidth(361);
+    layout->addWidget(Navigation);
+
+    auto* beschriftung = new QLabel("Neue Projektbezeichnung", Navigation);
+    beschriftung->setFont(schrift(11, true));
+    QPalette navy = beschriftung->palette();
+    navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    beschriftung->setPalette(navy);
+    beschriftung->move(15, 14);
+    beschriftung->adjustSize();
+
+    Neu_Projekt = new QLineEdit(Navigation);
+    Neu_Projekt->setObjectName("Neu_Projekt");
+    Neu_Projekt->setGeometry(15, 30, 316, 24);
+    Neu_Projekt->setFont(schrift(13, false));
+
+    Gauge1 = new QProgressBar(Navigation);
+    Gauge1->setObjectName("Gauge1");
+    Gauge1->setGeometry(15, 60, 316, 11);
+    Gauge1->setRange(0, 100);
+    Gauge1->setValue(0);
+    Gauge1->setTextVisible(false);
+    Gauge1->setStyleSheet("QProgressBar { background-color: #e4e4e4; border: none; }"
+                          "QProgressBar::chunk { background-color: #008000; }");
+
+    hinzufuegen = knopf(Navigation, "hinzufuegen", "Projekt hinzufügen", QRect(15, 88, 316, 26));
+    entfernen = knopf(Navigation, "entfernen", "Projekt entfernen", QRect(65, 205, 211, 36));
+    holen = knopf(Navigation, "holen", "Projekt öffnen", QRect(65, 288, 211, 36));
+    Fertig = knopf(Navigation, "Fertig", "Fertig", QRect(0, 477, 361, 39));
+    QPalette blau = Fertig->palette();
+    blau.setColor(QPalette::ButtonText, Qt::blue);
+    Fertig->setPalette(blau);
+
+    // The list keeps its distance to the window's edges when the window is resized.
+    auto* listenRand = new QVBoxLayout;
+    listenRand->setContentsMargins(39, 37, 8, 8);
+    layout->addLayout(listenRand, 1);
+    ProjektBox = new QListWidget(this);
+    ProjektBox->setObjectName("ProjektBox");
+    ProjektBox->setFrameShape(QFrame::NoFrame);
+    ProjektBox->setFont(schrift(13, false));
+    ProjektBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    ProjektBox->setUniformItemSizes(true);
+    ProjektBox->setItemDelegate(new ProjektVerwaltungZeichner(ProjektBox));
+    hintergrund(*ProjektBox, QColor(0xF9, 0xF9, 0xF9));
+    listenRand->addWidget(ProjektBox);
+
+    connect(hinzufuegen, &QPushButton::clicked, this,
+            platform::guarded(this, &TFProjektVerwaltung::hinzufuegenClick));
+    connect(entfernen, &QPushButton::clicked, this,
+            platform::guarded(this, &TFProjektVerwaltung::entfernenClick));
+    connect(holen, &QPushButton::clicked, this, platform::guarded(this, &TFProjektVerwaltung::holenClick));
+    connect(Fertig, &QPushButton::clicked, this, platform::guarded(this, &TFProjektVerwaltung::FertigClick));
+}

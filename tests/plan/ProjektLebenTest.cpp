@@ -1,0 +1,241 @@
+#include "plan/ProjektdatenSeite.h"
+#include "plan/Projektplan.h"
+#include "plan/StammdatenSeite.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/Memo.h"
+#include "platform/StringGrid.h"
+#include "support/Fixtures.h"
+#include "support/ScriptedDialogs.h"
+#include "workspace/ProjektVerwaltung.h"
+#include "workspace/Vorlauf.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program folder with the project "Rathaus" (general plan, one note) and the project "Anderes"
+// without a general plan, and a main window that has not been activated yet.
+class ProjektLebenTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        platform::resetTerminationForTests();
+        Vorlauf::Pfade_zuruecksetzen();
+        Vorlauf::Pfade_setzen(tmp.path());
+        Vorlauf::Arbeitsbereich_anlegen();
+        rathaus = Vorlauf::Projekte_verz + "Rathaus";
+        QDir().mkpath(rathaus + "/Memos");
+        QDir().mkpath(Vorlauf::Projekte_verz + "Anderes");
+        fixtures::copy("projekt/Allgemeinplan", rathaus);
+        fixtures::copy("projekt/A46000002", rathaus + "/Memos");
+
+        FVorlauf = &vorlauf;
+        FProjektVerwaltung = &verwaltung;
+        vorlauf.setHauptfenster(&fenster);
+        verwaltung.setHauptfenster(&fenster);
+        fenster.Gitter_auslegen();
+        fenster.Stammdaten_laden();
+    }
+    void TearDown() override
+    {
+        FVorlauf = nullptr;
+        FProjektVerwaltung = nullptr;
+        Vorlauf::Pfade_zuruecksetzen();
+    }
+
+    void letztesProjekt(const QByteArray& name)
+    {
+        fixtures::write(Vorlauf::Einstellung_Pfad,
+                        "[Projektdaten]\r\nS_Letztes_bearbeitete_Projekt=" + name +
+                            "\r\nS_Letztes_bearbeitete_Projekt Verzeichnis=C:\\alt\r\n");
+    }
+
+    void aktivieren()
+    {
+        fenster.beginModal();
+        fenster.activateOnce();
+    }
+
+    QTemporaryDir tmp;
+    QString rathaus;
+    ScopedDialogs dialoge;
+    TFVorlauf vorlauf;
+    TFProjektplan fenster;
+    TFProjektVerwaltung verwaltung;
+};
+
+TEST_F(ProjektLebenTest, TheLastProjectIsOpenedAgain)
+{
+    letztesProjekt("Rathaus");
+    aktivieren();
+
+    EXPECT_TRUE(dialoge->calls().empty()) << "no project management window";
+    EXPECT_EQ(Vorlauf::Aktuelles_Projekt, "Rathaus");
+    EXPECT_EQ(Vorlauf::Aktuelles_Projekt_Verz, rathaus);
+    EXPECT_EQ(fenster.windowTitle(), "TARVIK     Projekt:  Rathaus");
+    EXPECT_EQ(fenster.offeneRubrik(), Rubrik::Allgemein);
+    EXPECT_EQ(fenster.Projekt_Grid->cell(2, 2), "Gesamtverantwortung der Leitung");
+    EXPECT_EQ(fenster.TabSheet4->Bez_Projekt->text(), "Rathaus");
+    EXPECT_TRUE(fenster.Erster_Maskenaufruf);
+    EXPECT_EQ(fenster.Projekt_Grid->row(), 1);
+    EXPECT_EQ(fenster.Kapitel_grid->colWidth(1), 0);
+
+    fenster.activateOnce();
+    fenster.endModal();
+    fenster.beginModal();
+    fenster.activateOnce();
+    EXPECT_TRUE(dialoge->calls().empty()) << "later activations choose no project";
+}
+
+TEST_F(ProjektLebenTest, ARememberedProjectThatIsNotThereLetsTheUserChoose)
+{
+    for (const QByteArray name : {"Weg", "../Rathaus", "   ", ""}) {
+        SCOPED_TRACE(name.toStdString());
+        TFProjektplan neu;
+        vorlauf.setHauptfenster(&neu);
+        verwaltung.setHauptfenster(&neu);
+        neu.Gitter_auslegen();
+        letztesProjekt(name);
+        dialoge->onModal([](platform::Form& f) {
+            EXPECT_EQ(f.objectName(), "FProjektVerwaltung");
+            return 0;
+        });
+
+        neu.beginModal();
+        neu.activateOnce();
+
+        EXPECT_EQ(dialoge->texts("modal"), QStringList{"FProjektVerwaltung"});
+        EXPECT_EQ(Vorlauf::Aktuelles_Projekt, "");
+        EXPECT_FALSE(QFileInfo::exists(Vorlauf::Projekte_verz + "Weg"));
+        EXPECT_EQ(QDir(Vorlauf::Projekte_verz).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  (QStringList{"Anderes", "Rathaus"}));
+        dialoge->clear();
+    }
+}
+
+TEST_F(ProjektLebenTest, OpeningAProjectWithoutGeneralPlanLeavesNothingOfThePreviousOne)
+{
+    letztesProjekt("Rathaus");
+    aktivieren();
+    fenster.Massnahmen_Daten_wurden_veraendert = true;
+
+    fenster.Projekt_holen_und_alle_Felder_fuellen("Anderes");
+
+    EXPECT_EQ(fenster.Aktuell_geoeffnete_Rubrik, "");
+    EXPECT_EQ(fenster.offeneRubrik(), Rubrik::Keine);
+    EXPECT_EQ(fenster.Projekt_Grid->rowCount(), 2);
+    EXPECT_EQ(fenster.Projekt_Grid->cell(2, 1), "");
+    EXPECT_EQ(fenster.Kapitel_grid->rowCount(), 1);
+    EXPECT_EQ(fenster.Kapitel_grid->cell(0, 0).trimmed(), "");
+    EXPECT_FALSE(fenster.Allgemein_laden->textColour() == QColor(Qt::white));
+
+    // A save point now writes nowhere: no plan file appears in the new project.
+    dialoge->answerConfirm(false);
+    fenster.Beenden1Click();
+    EXPECT_FALSE(QFileInfo::exists(Vorlauf::Projekte_verz + "Anderes/Allgemeinplan"));
+    EXPECT_EQ(dialoge->texts("confirm"), QStringList{"Möchten Sie wirklich das Programm beenden ?"});
+}
+
+TEST_F(ProjektLebenTest, EndingSavesWritesTheSettingsAndAsks)
+{
+    letztesProjekt("Rathaus");
+    aktivieren();
+    fenster.Projekt_Grid->setCell(3, 2, "Meier");
+    fenster.Massnahmen_Daten_wurden_veraendert = true;
+
+    dialoge->answerConfirm(false);
+    fenster.Beenden1Click();
+
+    EXPECT_TRUE(
+        fixtures::bytes(rathaus + "/Allgemeinplan").contains("Gesamtverantwortung der Leitung\",Meier,"));
+    EXPECT_EQ(fixtures::bytes(Vorlauf::Einstellung_Pfad),
+              "[Projektdaten]\r\nS_Letztes_bearbeitete_Projekt=Rathaus\r\nS_Letztes_bearbeitete_Projekt "
+              "Verzeichnis=" +
+                  rathaus.toUtf8() + "\r\nKeldor Pfad=\r\n");
+    EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert)
+        << "the plan is written again at the next save point";
+    EXPECT_EQ(fenster.result(), 0);
+
+    // Asked again: saves and writes again, and "Ja" closes the window.
+    QFile::remove(Vorlauf::Einstellung_Pfad);
+    dialoge->answerConfirm(true);
+    fenster.Beenden1Click();
+    EXPECT_TRUE(QFileInfo::exists(Vorlauf::Einstellung_Pfad));
+    EXPECT_EQ(dialoge->texts("confirm").size(), 2);
+    EXPECT_EQ(fenster.result(), int(QDialog::Accepted));
+}
+
+TEST_F(ProjektLebenTest, WindowManagerCloseRunsWhatEndingRuns)
+{
+    letztesProjekt("Rathaus");
+    aktivieren();
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+    dialoge->answerConfirm(false);
+    fenster.close();
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_EQ(dialoge->texts("confirm"), QStringList{"Möchten Sie wirklich das Programm beenden ?"});
+    EXPECT_TRUE(fixtures::bytes(Vorlauf::Einstellung_Pfad).contains("S_Letztes_bearbeitete_Projekt=Rathaus"));
+}
+
+TEST_F(ProjektLebenTest, APlanThatCannotBeSavedStopsTheEnding)
+{
+    letztesProjekt("Rathaus");
+    aktivieren();
+    const QByteArray einstellungen = fixtures::bytes(Vorlauf::Einstellung_Pfad);
+    fenster.Massnahmen_Daten_wurden_veraendert = true;
+    QFile::remove(rathaus + "/Allgemeinplan");
+    QDir().mkdir(rathaus + "/Allgemeinplan");
+
+    fenster.Beenden1->trigger();
+
+    EXPECT_EQ(dialoge->texts("error"),
+              QStringList{"In " + rathaus + "/Allgemeinplan kann nicht geschrieben werden"});
+    EXPECT_TRUE(dialoge->texts("confirm").isEmpty());
+    EXPECT_EQ(fixtures::bytes(Vorlauf::Einstellung_Pfad), einstellungen);
+}
+
+TEST_F(ProjektLebenTest, ANoteThatCannotBeSavedNeverTrapsTheUser)
+{
+    letztesProjekt("Rathaus");
+    aktivieren();
+    fenster.Projekt_Grid->setRow(3);
+    QTest::mouseClick(fenster.InfoMemo->viewport(), Qt::LeftButton);
+    QDir(rathaus + "/Memos").removeRecursively();
+
+    dialoge->answerConfirm(true);
+    fenster.Beenden1Click();
+
+    ASSERT_EQ(dialoge->texts("error").size(), 1);
+    EXPECT_TRUE(dialoge->texts("error")[0].contains(rathaus + "/Memos/A46000003"));
+    EXPECT_TRUE(fixtures::bytes(Vorlauf::Einstellung_Pfad).contains("S_Letztes_bearbeitete_Projekt=Rathaus"));
+    EXPECT_EQ(fenster.result(), int(QDialog::Accepted));
+}
+
+TEST_F(ProjektLebenTest, ProjectManagementSavesFirstThenOpensTheWindow)
+{
+    letztesProjekt("Rathaus");
+    aktivieren();
+    fenster.Projekt_Grid->setCell(3, 2, "Keller");
+    fenster.Massnahmen_Daten_wurden_veraendert = true;
+    bool planGespeichert = false;
+    dialoge->onModal([&](platform::Form& f) {
+        EXPECT_EQ(f.objectName(), "FProjektVerwaltung");
+        planGespeichert = fixtures::bytes(rathaus + "/Allgemeinplan").contains("Keller");
+        return 0;
+    });
+
+    fenster.Projektverwaltung1->trigger();
+
+    EXPECT_TRUE(planGespeichert);
+}
+
+} // namespace
