@@ -134,10 +134,11 @@ ProjektdatenSeite::ProjektdatenSeite(QWidget* parent) : QWidget(parent)
 
     Start_Projekt = new platform::DatePicker(GroupBox1);
     Start_Projekt->setObjectName("Start_Projekt");
-    Start_Projekt->setGeometry(144, 51, 105, 24);
+    // Wide enough for the whole date in the bold font beside the calendar button.
+    Start_Projekt->setGeometry(144, 51, 125, 24);
     Ende_Projekt = new platform::DatePicker(GroupBox1);
     Ende_Projekt->setObjectName("Ende_Projekt");
-    Ende_Projekt->setGeometry(144, 78, 105, 24);
+    Ende_Projekt->setGeometry(144, 78, 125, 24);
     for (platform::DatePicker* picker : {Start_Projekt, Ende_Projekt})
         picker->setFont(schrift("MS Sans Serif", 13));
 

@@ -117,11 +117,11 @@ void TFProjektplan::Layout_aufbauen()
 
     einfuegen = knopf(plan, "einfuegen", "Neu anlegen / Import", QRect(346, -4, 171, 26));
     entfernen = knopf(plan, "entfernen", "entfernen", QRect(523, -4, 84, 26));
-    entfernen->setStyleSheet("QPushButton { color: red; }");
+    entfernen->setStyleSheet("QPushButton:enabled { color: red; }");
     SpeedButton2 = knopf(plan, "SpeedButton2", "drucken", QRect(620, -4, 81, 26));
     suchen = knopf(plan, "suchen", "suchen", QRect(728, 32, 159, 37));
     BSI_anzeigen = knopf(plan, "BSI_anzeigen", "Original BSI-Baustein \nanzeigen", QRect(728, 75, 159, 61));
-    BSI_anzeigen->setStyleSheet("QPushButton { color: blue; }");
+    BSI_anzeigen->setStyleSheet("QPushButton:enabled { color: blue; }");
     beschriftung(plan, "oder Doppelklick in der Kapitel-Liste", 718, 142);
     for (QPushButton* b : {einfuegen, entfernen})
         b->setEnabled(false);
