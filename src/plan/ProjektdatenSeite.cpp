@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/CommaText.h"
 #include "platform/DatePicker.h"
+#include "platform/Fonts.h"
 #include "platform/IniFile.h"
 #include "platform/Regional.h"
 #include "platform/StringGrid.h"
@@ -30,10 +31,7 @@ constexpr int Historie_Abstand_unten = 8;
 
 QFont schrift(const QString& familie, int pixel)
 {
-    QFont f(familie);
-    f.setPixelSize(pixel);
-    f.setBold(true);
-    return f;
+    return platform::pixelFont(familie, pixel, true);
 }
 
 // A history row as stored: the cells are split at commas outside double quotes only, so that a

@@ -14,6 +14,7 @@
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
+#include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/Strings.h"
 #include "workspace/ProjektVerwaltung.h"
@@ -21,11 +22,11 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QEvent>
-#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -75,9 +76,12 @@ void TFProjektplan::Verbindungen_herstellen()
             *canSelect = false;
     });
 
-    connect(TabSheet4, &ProjektdatenSeite::Projektdaten_Change, this, [this] { Projektdaten_wurden_veraendert = true; });
-    connect(TabSheet6, &StammdatenSeite::Stammdaten_Change, this, [this] { Stammdaten_wurden_veraendert = true; });
-    connect(Projektverwaltung1, &QAction::triggered, this, guarded(this, &TFProjektplan::Projektverwaltung1Click));
+    connect(TabSheet4, &ProjektdatenSeite::Projektdaten_Change, this,
+            [this] { Projektdaten_wurden_veraendert = true; });
+    connect(TabSheet6, &StammdatenSeite::Stammdaten_Change, this,
+            [this] { Stammdaten_wurden_veraendert = true; });
+    connect(Projektverwaltung1, &QAction::triggered, this,
+            guarded(this, &TFProjektplan::Projektverwaltung1Click));
     connect(Beenden1, &QAction::triggered, this, guarded(this, &TFProjektplan::Beenden1Click));
     Zellen_Verbindungen_herstellen();
 
@@ -342,7 +346,6 @@ void TFProjektplan::InfoMemoGeaendert()
 {
     InfoMemo_wurden_veraendert = true;
 }
-
 
 bool TFProjektplan::eventFilter(QObject* watched, QEvent* event)
 {

@@ -10,7 +10,6 @@ class QPainter;
 class QLabel;
 class QMenu;
 class QMenuBar;
-class QPushButton;
 class QTabWidget;
 class QWidget;
 
@@ -23,6 +22,7 @@ class DatePicker;
 class Label;
 class Memo;
 class Panel;
+class SpeedButton;
 class StringGrid;
 } // namespace platform
 
@@ -143,11 +143,11 @@ public:
     platform::Label* Standorte_laden = nullptr;
     platform::Label* Anwend_serv = nullptr;
     platform::Label* Anwend_Infra = nullptr;
-    QPushButton* einfuegen = nullptr;
-    QPushButton* entfernen = nullptr;
-    QPushButton* SpeedButton2 = nullptr;
-    QPushButton* suchen = nullptr;
-    QPushButton* BSI_anzeigen = nullptr;
+    platform::SpeedButton* einfuegen = nullptr;
+    platform::SpeedButton* entfernen = nullptr;
+    platform::SpeedButton* SpeedButton2 = nullptr;
+    platform::SpeedButton* suchen = nullptr;
+    platform::SpeedButton* BSI_anzeigen = nullptr;
     platform::StringGrid* Projekt_Grid = nullptr;
     platform::StringGrid* Kapitel_grid = nullptr;
     QLabel* Gesamt_Kosten = nullptr;
@@ -191,9 +191,6 @@ private:
     // A list's choice, written into its row when it differs from the cell; true when written.
     bool listenwahlSchreiben(platform::ComboBox* liste, int ACol);
     void listenzelleLoeschen(platform::ComboBox* liste, int ACol, const int* Key);
-    // The row the lists and the date picker were last laid over: they write only there, and
-    // are hidden as soon as the current row moves away from it without a cell entry.
-    int m_ueberlagerteZeile = 0;
     void Personenliste_fuellen();
     // Project life: the saves of the save points, the settings file, an empty plan.
     void Aenderungen_speichern();
@@ -218,6 +215,9 @@ private:
 
     Rubrik m_offeneRubrik = Rubrik::Keine;
     bool m_aktiviert = false;
+    // The row the lists and the date picker were last laid over: they write only there, and
+    // are hidden as soon as the current row moves away from it without a cell entry.
+    int m_ueberlagerteZeile = 0;
     QAction* m_standardEintrag = nullptr;
     // The note the memo shows: its key and notes folder, empty while it shows none.
     QString m_notizSchluessel;

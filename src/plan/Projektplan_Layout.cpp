@@ -5,28 +5,21 @@
 #include "plan/StammdatenSeite.h"
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
+#include "platform/Fonts.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
+#include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-QFont schrift(const QString& familie, int pixel, bool fett)
-{
-    QFont f(familie);
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    return f;
-}
 
 QLabel* beschriftung(QWidget* seite, const QString& text, int x, int y)
 {
@@ -36,12 +29,11 @@ QLabel* beschriftung(QWidget* seite, const QString& text, int x, int y)
     return label;
 }
 
-QPushButton* knopf(QWidget* seite, const char* name, const QString& text, const QRect& ort)
+platform::SpeedButton* knopf(QWidget* seite, const char* name, const QString& text, const QRect& ort)
 {
-    auto* button = new QPushButton(text, seite);
+    auto* button = new platform::SpeedButton(text, seite);
     button->setObjectName(name);
     button->setGeometry(ort);
-    button->setFlat(true);
     return button;
 }
 
@@ -75,7 +67,7 @@ void TFProjektplan::Layout_aufbauen()
     setWindowTitle("TARVIK");
     setCloseBox(CloseBox::RunsHandler);
     setWindowState(Qt::WindowMaximized);
-    setFont(schrift("Tahoma", 11, false));
+    setFont(platform::pixelFont("Tahoma", 11, false));
     setStyleSheet("TFProjektplan { background-color: #f0f0f0; }");
     resize(1360, 760);
 
@@ -101,7 +93,7 @@ void TFProjektplan::Layout_aufbauen()
     }
 
     QWidget* plan = TabSheet3;
-    plan->setFont(schrift("Tahoma", 13, true));
+    plan->setFont(platform::pixelFont("Tahoma", 13, true));
     Navigation_aufbauen();
 
     beschriftung(plan, "Kapitel-Liste", 244, 6);
@@ -112,7 +104,7 @@ void TFProjektplan::Layout_aufbauen()
     Kapitel_grid->setFixedRows(0);
     Kapitel_grid->setFixedCols(0);
     Kapitel_grid->setDefaultRowHeight(18);
-    Kapitel_grid->setFont(schrift("Arial", 12, true));
+    Kapitel_grid->setFont(platform::pixelFont("Arial", 12, true));
     gitterAussehen(*Kapitel_grid, "#f5f5f5");
 
     einfuegen = knopf(plan, "einfuegen", "Neu anlegen / Import", QRect(346, -4, 171, 26));
@@ -123,14 +115,14 @@ void TFProjektplan::Layout_aufbauen()
     BSI_anzeigen = knopf(plan, "BSI_anzeigen", "Original BSI-Baustein \nanzeigen", QRect(728, 75, 159, 61));
     BSI_anzeigen->setStyleSheet("QPushButton:enabled { color: blue; }");
     beschriftung(plan, "oder Doppelklick in der Kapitel-Liste", 718, 142);
-    for (QPushButton* b : {einfuegen, entfernen})
+    for (platform::SpeedButton* b : {einfuegen, entfernen})
         b->setEnabled(false);
 
     beschriftung(plan, "Für jede Maßnahme:   Aufgabendetails / Umsetzung / Notizen", 905, 0);
     InfoMemo = new platform::Memo(plan);
     InfoMemo->setObjectName("InfoMemo");
     InfoMemo->setGeometry(905, 21, 396, 145);
-    InfoMemo->setFont(schrift("MS Sans Serif", 13, true));
+    InfoMemo->setFont(platform::pixelFont("MS Sans Serif", 13, true));
     InfoMemo->setStyleSheet("QPlainTextEdit { background-color: white; }");
 
     beschriftung(plan, "Total ", 875, 174);
@@ -144,18 +136,18 @@ void TFProjektplan::Layout_aufbauen()
     Projekt_Grid->setFixedRows(1);
     Projekt_Grid->setFixedCols(1);
     Projekt_Grid->setDefaultRowHeight(18);
-    Projekt_Grid->setFont(schrift("Arial", 13, true));
+    Projekt_Grid->setFont(platform::pixelFont("Arial", 13, true));
     Projekt_Grid->setFocusPolicy(Qt::ClickFocus);
     gitterAussehen(*Projekt_Grid, "#f9f9f9");
 
     // The lists and the date picker are laid over the plan cell of their column when it is entered.
-    PersonenCombo = auswahlliste(plan, "PersonenCombo", schrift("MS Sans Serif", 13, true), true);
+    PersonenCombo = auswahlliste(plan, "PersonenCombo", platform::pixelFont("MS Sans Serif", 13, true), true);
     DateTimePicker1 = new platform::DatePicker(plan);
     DateTimePicker1->setObjectName("DateTimePicker1");
     DateTimePicker1->hide();
     PrioCombo = auswahlliste(plan, "PrioCombo", plan->font(), false);
     PrioCombo->addItems({"keine", "niedrig", "normal", "hoch", "sehr hoch"});
-    StatusCombo = auswahlliste(plan, "StatusCombo", schrift("Tahoma", 13, true), true);
+    StatusCombo = auswahlliste(plan, "StatusCombo", platform::pixelFont("Tahoma", 13, true), true);
 }
 
 void TFProjektplan::Menue_aufbauen()
@@ -226,7 +218,7 @@ void TFProjektplan::Navigation_aufbauen()
         label->setObjectName(l.name);
         label->setGeometry(0, l.oben, 214, 28);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setFont(schrift("Microsoft Sans Serif", 13, true));
+        label->setFont(platform::pixelFont("Microsoft Sans Serif", 13, true));
         label->setColours(QColor(0xE4, 0xE4, 0xE4), Qt::black);
         *l.label = label;
     }

@@ -16,6 +16,7 @@
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
+#include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/Strings.h"
 #include "workspace/ProjektVerwaltung.h"
@@ -35,7 +36,7 @@ const QString Schluessel_Projekt = QStringLiteral("S_Letztes_bearbeitete_Projekt
 const QString Schluessel_Verzeichnis = QStringLiteral("S_Letztes_bearbeitete_Projekt Verzeichnis");
 const QString Schluessel_Keldor = QStringLiteral("Keldor Pfad");
 
-}
+} // namespace
 
 void TFProjektplan::activated()
 {
@@ -72,7 +73,8 @@ void TFProjektplan::activated()
 bool TFProjektplan::Letztes_Projekt_lesen()
 {
     Vorlauf::Aktuelles_Projekt.clear();
-    if (QDir(Vorlauf::Projekte_verz).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+    if (QDir(Vorlauf::Projekte_verz)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
             .isEmpty())
         return false;
     const platform::IniFile einstellungen(Vorlauf::Einstellung_Pfad);
@@ -223,7 +225,8 @@ void TFProjektplan::Einstellungen_schreiben()
 {
     platform::IniFile einstellungen(Vorlauf::Einstellung_Pfad);
     einstellungen.writeString(Abschnitt_Projektdaten, Schluessel_Projekt, Vorlauf::Aktuelles_Projekt);
-    einstellungen.writeString(Abschnitt_Projektdaten, Schluessel_Verzeichnis, Vorlauf::Aktuelles_Projekt_Verz);
+    einstellungen.writeString(Abschnitt_Projektdaten, Schluessel_Verzeichnis,
+                              Vorlauf::Aktuelles_Projekt_Verz);
     einstellungen.writeString(Abschnitt_Projektdaten, Schluessel_Keldor, TabSheet6->Keldor_Pfad());
     einstellungen.save();
 }

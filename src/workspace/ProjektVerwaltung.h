@@ -9,11 +9,11 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
-class QPushButton;
 
 namespace platform {
 class Panel;
-}
+class SpeedButton;
+} // namespace platform
 
 // The project management window: lists the projects, adds a project with its three plans
 // built from the catalogues, removes a project and opens one in the main window. It cannot be
@@ -47,10 +47,10 @@ public:
     platform::Panel* Navigation = nullptr;
     QLineEdit* Neu_Projekt = nullptr;
     QProgressBar* Gauge1 = nullptr;
-    QPushButton* hinzufuegen = nullptr;
-    QPushButton* entfernen = nullptr;
-    QPushButton* holen = nullptr;
-    QPushButton* Fertig = nullptr;
+    platform::SpeedButton* hinzufuegen = nullptr;
+    platform::SpeedButton* entfernen = nullptr;
+    platform::SpeedButton* holen = nullptr;
+    platform::SpeedButton* Fertig = nullptr;
     QListWidget* ProjektBox = nullptr;
 
 protected:

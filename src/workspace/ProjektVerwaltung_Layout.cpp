@@ -1,8 +1,10 @@
 // The project management window's controls: their places, captions, fonts and colours.
 #include "workspace/ProjektVerwaltung.h"
 
+#include "platform/Fonts.h"
 #include "platform/Guard.h"
 #include "platform/Panel.h"
+#include "platform/SpeedButton.h"
 #include "workspace/ProjektVerwaltungZeichner.h"
 
 #include <QHBoxLayout>
@@ -10,7 +12,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,21 +20,14 @@ const QString Schriftart = QStringLiteral("Microsoft Sans Serif");
 
 QFont schrift(int pixel, bool fett)
 {
-    QFont f(Schriftart);
-    f.setPixelSize(pixel);
-    f.setBold(fett);
-    return f;
+    return platform::pixelFont(Schriftart, pixel, fett);
 }
 
-QPushButton* knopf(QWidget* panel, const char* name, const QString& text, const QRect& ort)
+platform::SpeedButton* knopf(QWidget* panel, const char* name, const QString& text, const QRect& ort)
 {
-    auto* button = new QPushButton(text, panel);
+    auto* button = new platform::SpeedButton(text, panel);
     button->setObjectName(name);
     button->setGeometry(ort);
-    button->setFlat(true);
-    // Speed buttons: never focused, and Enter in the name field presses none of them.
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoDefault(false);
     button->setFont(schrift(16, true));
     return button;
 }
@@ -116,10 +110,12 @@ void TFProjektVerwaltung::Layout_aufbauen()
     hintergrund(*ProjektBox, QColor(0xF9, 0xF9, 0xF9));
     listenRand->addWidget(ProjektBox);
 
-    connect(hinzufuegen, &QPushButton::clicked, this,
+    connect(hinzufuegen, &platform::SpeedButton::clicked, this,
             platform::guarded(this, &TFProjektVerwaltung::hinzufuegenClick));
-    connect(entfernen, &QPushButton::clicked, this,
+    connect(entfernen, &platform::SpeedButton::clicked, this,
             platform::guarded(this, &TFProjektVerwaltung::entfernenClick));
-    connect(holen, &QPushButton::clicked, this, platform::guarded(this, &TFProjektVerwaltung::holenClick));
-    connect(Fertig, &QPushButton::clicked, this, platform::guarded(this, &TFProjektVerwaltung::FertigClick));
+    connect(holen, &platform::SpeedButton::clicked, this,
+            platform::guarded(this, &TFProjektVerwaltung::holenClick));
+    connect(Fertig, &platform::SpeedButton::clicked, this,
+            platform::guarded(this, &TFProjektVerwaltung::FertigClick));
 }

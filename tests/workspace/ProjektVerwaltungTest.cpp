@@ -5,6 +5,7 @@
 #include "platform/CommaText.h"
 #include "platform/Error.h"
 #include "platform/Label.h"
+#include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/TextFile.h"
 #include "support/Fixtures.h"
