@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
+#include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedDialogs.h"
@@ -236,6 +237,48 @@ TEST_F(ProjektLebenTest, ProjectManagementSavesFirstThenOpensTheWindow)
     fenster.Projektverwaltung1->trigger();
 
     EXPECT_TRUE(planGespeichert);
+}
+
+// The whole program on a fresh data folder: the project management window comes up with its
+// notice; "Fertig" and "Ja" end the program at once, and nothing is saved or remembered.
+TEST(ErsterStart, WithoutAProjectEndsWithoutWritingAnything)
+{
+    QTemporaryDir programm;
+    ScopedDialogs dialoge;
+    platform::resetTerminationForTests();
+    Vorlauf::Pfade_zuruecksetzen();
+    QDir(programm.path()).mkpath("DatProj/cat");
+    TFVorlauf vorlauf;
+    TFProjektplan fenster;
+    TFProjektVerwaltung verwaltung;
+    FVorlauf = &vorlauf;
+    FProjektVerwaltung = &verwaltung;
+    vorlauf.setHauptfenster(&fenster);
+    verwaltung.setHauptfenster(&fenster);
+
+    dialoge->onModal([](platform::Form&) { return 0; });
+    dialoge->onModal([&](platform::Form& f) {
+        dialoge->answerConfirm(true);
+        static_cast<TFProjektVerwaltung&>(f).Fertig->click();
+        return 0;
+    });
+
+    EXPECT_EQ(vorlauf.FormShow(programm.path()), 0);
+
+    EXPECT_TRUE(platform::terminating());
+    EXPECT_EQ(dialoge->texts("modal"), (QStringList{"FProjektplan", "FProjektVerwaltung"}));
+    EXPECT_EQ(dialoge->texts("message"),
+              QStringList{"Es wurde noch kein Projekt angelegt!\r\nBitte fügen Sie ein Projekt hinzu."});
+    EXPECT_EQ(dialoge->texts("confirm").size(), 1) << "no close question";
+    EXPECT_EQ(fixtures::bytes(Vorlauf::Einstellung_Pfad), QByteArray())
+        << "the settings stay as start-up made them";
+    EXPECT_FALSE(QFileInfo::exists(Vorlauf::Stammdaten_Pfad));
+    EXPECT_TRUE(QDir(Vorlauf::Projekte_verz).isEmpty());
+
+    platform::resetTerminationForTests();
+    FVorlauf = nullptr;
+    FProjektVerwaltung = nullptr;
+    Vorlauf::Pfade_zuruecksetzen();
 }
 
 } // namespace
