@@ -8,7 +8,6 @@
 #include "platform/Strings.h"
 #include "platform/TextFile.h"
 
-#include <QDir>
 #include <QSet>
 
 #include <cerrno>
@@ -26,9 +25,7 @@ QSet<QString> vergebeneDateinamen(const QString& Alle_Memos_Verz)
     QSet<QString> namen;
     if (Alle_Memos_Verz.isEmpty() || !platform::directoryExists(Alle_Memos_Verz))
         return namen;
-    const QStringList eintraege =
-        QDir(Alle_Memos_Verz)
-            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList eintraege = platform::entryNames(Alle_Memos_Verz);
     for (const QString& eintrag : eintraege)
         namen.insert(eintrag.toCaseFolded());
     return namen;

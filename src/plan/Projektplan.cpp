@@ -20,16 +20,6 @@
 #include "workspace/ProjektVerwaltung.h"
 #include "workspace/Vorlauf.h"
 
-#include <QAction>
-#include <QDir>
-#include <QEvent>
-#include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTabWidget>
-
 TFProjektplan* FProjektplan = nullptr;
 
 namespace {

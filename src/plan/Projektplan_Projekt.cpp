@@ -22,12 +22,8 @@
 #include "workspace/ProjektVerwaltung.h"
 #include "workspace/Vorlauf.h"
 
-#include <QDir>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QTabWidget>
 
 namespace {
 
@@ -73,9 +69,7 @@ void TFProjektplan::activated()
 bool TFProjektplan::Letztes_Projekt_lesen()
 {
     Vorlauf::Aktuelles_Projekt.clear();
-    if (QDir(Vorlauf::Projekte_verz)
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
-            .isEmpty())
+    if (platform::entryNames(Vorlauf::Projekte_verz).isEmpty())
         return false;
     const platform::IniFile einstellungen(Vorlauf::Einstellung_Pfad);
     const QString name = einstellungen.readString(Abschnitt_Projektdaten, Schluessel_Projekt);

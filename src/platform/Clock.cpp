@@ -2,6 +2,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
 
 namespace platform {
 
@@ -38,6 +39,12 @@ void setClockForTests(const QDateTime& fixed)
 {
     QMutexLocker lock(&pinMutex());
     pinnedMoment() = fixed;
+}
+
+void pause(int milliseconds)
+{
+    if (milliseconds > 0)
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 } // namespace platform

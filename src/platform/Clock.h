@@ -8,7 +8,10 @@ namespace platform {
 QDateTime now();
 QDate today();
 
+// Waits, handling no events meanwhile: the window stays as it is painted.
+void pause(int milliseconds);
+
 // Pins the clock to a fixed moment; an invalid value gives the real clock back.
 void setClockForTests(const QDateTime& fixed);
 
-}
+} // namespace platform

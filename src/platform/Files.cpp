@@ -187,4 +187,26 @@ int windowsErrorNumber(int errnoValue)
     }
 }
 
+QStringList entryNames(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Unsorted);
+}
+
+QStringList subfolderNames(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+}
+
+QString lastPathComponent(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+bool liesDirectlyIn(const QString& path, const QString& folder)
+{
+    return QDir::cleanPath(QFileInfo(path).absolutePath()) ==
+           QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
 } // namespace platform

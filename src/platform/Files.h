@@ -30,6 +30,15 @@ bool removeTree(const QString& path);
 // as a full path; empty when there is none. For files that come from Windows.
 QString findNoCase(const QString& folder, const QString& name);
 
+// The names of the entries of a folder, in the order the file system gives them: every entry
+// (files, folders, hidden ones), or only the folders (hidden ones included, broken links never).
+QStringList entryNames(const QString& folder);
+QStringList subfolderNames(const QString& folder);
+
+// The last component of a path, and whether the path names an entry right inside `folder`.
+QString lastPathComponent(const QString& path);
+bool liesDirectlyIn(const QString& path, const QString& folder);
+
 // True for a name that may become one path component: not empty after trimming, no "/" or "\",
 // not "." or "..", none of < > : " | ? * or a control character, no trailing blank or dot.
 bool isPlainName(const QString& name);

@@ -1,5 +1,6 @@
 #include "workspace/ProjektVerwaltung.h"
 
+#include "platform/Clock.h"
 #include "platform/Cp1252.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
@@ -9,11 +10,9 @@
 #include "workspace/Hauptfenster.h"
 #include "workspace/Vorlauf.h"
 
-#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -59,7 +58,7 @@ void TFProjektVerwaltung::setPausenlaenge(int millisekunden)
 void TFProjektVerwaltung::ListeDir(const QString& Path, QStringList& FileList)
 {
     // Hidden folders are projects too; files, broken links and other special entries never are.
-    FileList.append(QDir(Path).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted));
+    FileList.append(platform::subfolderNames(Path));
 }
 
 void TFProjektVerwaltung::ProjektBox_aktualisieren()
@@ -179,7 +178,7 @@ void TFProjektVerwaltung::Projekt_anlegen(const QString& name)
     m_hauptfenster->Projektdaten_loeschen();
     m_hauptfenster->Plan_Zeilenzahl_setzen(2);
     m_hauptfenster->Katalog_anfuegen(Master_System_Pfad);
-    QThread::msleep(static_cast<unsigned long>(pausenlaenge));
+    platform::pause(pausenlaenge);
     Fortschritt_zeigen(66);
     m_hauptfenster->Index_fuer_Memo_setzen("S");
     m_hauptfenster->Plan_speichern(Serverplan_Pfad);
@@ -187,7 +186,7 @@ void TFProjektVerwaltung::Projekt_anlegen(const QString& name)
     m_hauptfenster->Projektdaten_loeschen();
     m_hauptfenster->Plan_Zeilenzahl_setzen(2);
     m_hauptfenster->Katalog_anfuegen(Master_Infrastruktur_Pfad);
-    QThread::msleep(static_cast<unsigned long>(pausenlaenge));
+    platform::pause(pausenlaenge);
     Fortschritt_zeigen(96);
     m_hauptfenster->Index_fuer_Memo_setzen("R");
     m_hauptfenster->Plan_speichern(Standorteplan_Pfad);

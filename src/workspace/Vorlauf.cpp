@@ -6,9 +6,6 @@
 #include "platform/Guard.h"
 #include "workspace/Hauptfenster.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 using platform::joinPath;
 
 namespace Vorlauf {
@@ -158,10 +155,9 @@ void TFVorlauf::Projekt_Pfade_setzen(const QString& Projekt_Bez)
 
     // The project must be an existing folder right inside Projekte: a wrong or vanished path
     // must neither redirect the project's files elsewhere nor create folders outside the workspace.
-    const QFileInfo projekt(Aktuelles_Projekt_Verz);
-    if (!platform::isPlainName(projekt.fileName()))
+    if (!platform::isPlainName(platform::lastPathComponent(Aktuelles_Projekt_Verz)))
         throw platform::Error("E/A-Fehler 123");
-    if (QDir::cleanPath(projekt.absolutePath()) != QDir::cleanPath(Projekte_verz) ||
+    if (!platform::liesDirectlyIn(Aktuelles_Projekt_Verz, Projekte_verz) ||
         !platform::directoryExists(Aktuelles_Projekt_Verz))
         throw platform::Error("E/A-Fehler 3");
 
