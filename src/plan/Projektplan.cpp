@@ -20,6 +20,11 @@
 #include "workspace/ProjektVerwaltung.h"
 #include "workspace/Vorlauf.h"
 
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QTabWidget>
+
 TFProjektplan* FProjektplan = nullptr;
 
 namespace {

@@ -22,8 +22,10 @@
 #include "workspace/ProjektVerwaltung.h"
 #include "workspace/Vorlauf.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 
 namespace {
 
