@@ -206,10 +206,10 @@ void IniFile::save()
 {
     if (!m_modified)
         return;
-    QByteArray bytes;
-    const auto append = [&bytes](const QString& text) {
-        bytes += encodeCp1252(text);
-        bytes += "\r\n";
+    QString text;
+    const auto append = [&text](const QString& line) {
+        text += line;
+        text += QStringLiteral("\r\n");
     };
     for (const Section& section : m_sections) {
         if (section.hasHeader)
@@ -217,7 +217,7 @@ void IniFile::save()
         for (const Line& line : section.lines)
             append(line.text);
     }
-    if (!writeFileAtomic(m_path, bytes).isEmpty())
+    if (!writeFileAtomic(m_path, encodeCp1252(text)).isEmpty())
         throw Error(QStringLiteral("In %1 kann nicht geschrieben werden").arg(m_path));
     m_modified = false;
 }
