@@ -29,9 +29,7 @@ void planFuellen(platform::StringGrid& plan, int zeilen)
 void layout(platform::StringGrid& plan, platform::StringGrid& kapitel)
 {
     Projekt_Grid_auslegen(plan);
-    kapitel.setFixedRows(0);
-    kapitel.setFixedCols(0);
-    kapitel.setColCount(2);
+    Kapitel_grid_auslegen(kapitel);
 }
 
 void BM_Plan_laden(benchmark::State& state)

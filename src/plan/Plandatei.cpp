@@ -59,6 +59,13 @@ void Projekt_Grid_auslegen(platform::StringGrid& Projekt_Grid)
     Projekt_Grid.endUpdate();
 }
 
+void Kapitel_grid_auslegen(platform::StringGrid& Kapitel_grid)
+{
+    Kapitel_grid.setFixedRows(0);
+    Kapitel_grid.setFixedCols(0);
+    Kapitel_grid.setColCount(2);
+}
+
 void Zeilen_nummerieren(platform::StringGrid& Projekt_Grid)
 {
     for (int r = 1; r < Projekt_Grid.rowCount(); ++r)

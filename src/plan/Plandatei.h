@@ -35,6 +35,9 @@ bool istEntfernteZeile(const platform::StringGrid& grid, int row);
 // hidden, one empty plan row.
 void Projekt_Grid_auslegen(platform::StringGrid& Projekt_Grid);
 
+// Lays out the chapter list: two columns (title, plan row), no fixed row or column.
+void Kapitel_grid_auslegen(platform::StringGrid& Kapitel_grid);
+
 // Writes the grid to the plan file: renumbers column 0, then stores every row that is neither
 // removed nor empty under "Gridzeile<row>" in the section "Projekt_Grid". An empty path writes
 // nothing. The file is replaced whole; a failed write leaves it as it was and throws

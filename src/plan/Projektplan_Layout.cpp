@@ -1,6 +1,7 @@
 // The main window's controls: their places, captions, fonts and colours.
 #include "plan/Projektplan.h"
 
+#include "plan/Plandatei.h"
 #include "plan/ProjektdatenSeite.h"
 #include "plan/StammdatenSeite.h"
 #include "platform/ComboBox.h"
@@ -100,9 +101,7 @@ void TFProjektplan::Layout_aufbauen()
     Kapitel_grid = new platform::StringGrid(plan);
     Kapitel_grid->setObjectName("Kapitel_grid");
     Kapitel_grid->setGeometry(244, 28, 468, 155);
-    Kapitel_grid->setColCount(2);
-    Kapitel_grid->setFixedRows(0);
-    Kapitel_grid->setFixedCols(0);
+    Kapitel_grid_auslegen(*Kapitel_grid);
     Kapitel_grid->setDefaultRowHeight(18);
     Kapitel_grid->setFont(platform::pixelFont("Arial", 12, true));
     gitterAussehen(*Kapitel_grid, "#f5f5f5");

@@ -154,9 +154,7 @@ protected:
     {
         ASSERT_TRUE(tmp.isValid());
         Projekt_Grid_auslegen(plan);
-        kapitel.setFixedRows(0);
-        kapitel.setFixedCols(0);
-        kapitel.setColCount(2);
+        Kapitel_grid_auslegen(kapitel);
     }
 
     QList<QStringList> zeilen() const
