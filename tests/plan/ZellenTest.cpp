@@ -21,6 +21,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -66,6 +67,20 @@ protected:
 
     platform::StringGrid* grid() const { return fenster.Projekt_Grid; }
     QString planPfad() const { return projekt + "/Allgemeinplan"; }
+
+    // Each list with its column and the text row 2 of the fixture holds there.
+    struct ListeMitText
+    {
+        platform::ComboBox* liste;
+        int col;
+        QString text;
+    };
+    std::vector<ListeMitText> listenMitZelltext() const
+    {
+        return {{fenster.PersonenCombo, 3, "Meier"},
+                {fenster.PrioCombo, 7, "hoch"},
+                {fenster.StatusCombo, 8, "teilweise"}};
+    }
 
     void klicken(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
 
@@ -224,17 +239,7 @@ TEST_F(ZellenTest, ListChoiceWritesOnlyItsCell)
 
 TEST_F(ZellenTest, ChoosingTheTextTheCellHoldsChangesNothing)
 {
-    const struct
-    {
-        platform::ComboBox* liste;
-        int col;
-        QString text;
-    } faelle[] = {
-        {fenster.PersonenCombo, 3, "Meier"},
-        {fenster.PrioCombo, 7, "hoch"},
-        {fenster.StatusCombo, 8, "teilweise"},
-    };
-    for (const auto& fall : faelle) {
+    for (const auto& fall : listenMitZelltext()) {
         SCOPED_TRACE(fall.col);
         zelleBetreten(fall.col, 2);
         fenster.Massnahmen_Daten_wurden_veraendert = false;
@@ -384,17 +389,7 @@ TEST_F(ZellenTest, DeleteOfTheDateLeavesNoOverlayAndTheNextEntryWorks)
 
 TEST_F(ZellenTest, DeleteInAListEmptiesItsCell)
 {
-    const struct
-    {
-        platform::ComboBox* liste;
-        int col;
-        QString text;
-    } faelle[] = {
-        {fenster.PersonenCombo, 3, "Meier"},
-        {fenster.PrioCombo, 7, "hoch"},
-        {fenster.StatusCombo, 8, "teilweise"},
-    };
-    for (const auto& fall : faelle) {
+    for (const auto& fall : listenMitZelltext()) {
         SCOPED_TRACE(fall.col);
         zelleBetreten(fall.col, 2);
         waehlen(fall.liste, fall.text);
