@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -32,11 +31,8 @@ struct Stammdaten
 // Reads the master-data file; a missing file or section yields empty master data.
 Stammdaten Stammdaten_lesen(const QString& Stammdaten_Pfad);
 
-// The file's bytes as the profile functions would leave them after deleting the file and
-// writing every entry in turn: sections "Anwender Info", "Personen für Combo",
-// "Informationssicherheitsteam", "Diverses" in this order, a section without entries absent.
-QByteArray Stammdaten_Text(const Stammdaten& daten);
-
-// Replaces the file whole, so a failed write leaves the old one as it was.
+// Writes the sections "Anwender Info", "Personen für Combo", "Informationssicherheitsteam" and
+// "Diverses" in this order (a section without entries absent), replacing the file whole, so a
+// failed write leaves the old one as it was.
 // Throws platform::Error "In <path> kann nicht geschrieben werden".
 void Stammdaten_schreiben(const QString& Stammdaten_Pfad, const Stammdaten& daten);

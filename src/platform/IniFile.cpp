@@ -202,6 +202,13 @@ void IniFile::deleteKey(const QString& section, const QString& key)
     m_modified = true;
 }
 
+void IniFile::clear()
+{
+    m_sections.clear();
+    m_sections.emplace_back();
+    m_modified = true;
+}
+
 void IniFile::save()
 {
     if (!m_modified)

@@ -34,6 +34,9 @@ public:
     void writeString(const QString& section, const QString& key, const QString& value);
     void eraseSection(const QString& section);
     void deleteKey(const QString& section, const QString& key);
+    // Forgets everything the file held: the next save replaces it with only what is written
+    // afterwards, as deleting the file and writing it anew would, but atomically.
+    void clear();
 
     bool isModified() const { return m_modified; }
     // Writes the file when something changed. Throws platform::Error

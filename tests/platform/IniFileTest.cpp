@@ -77,6 +77,18 @@ TEST_F(IniFileTest, EraseAndRewriteOfTheOnlySectionStartsAtTheTop)
     EXPECT_EQ(fixtures::bytes(path("f.ini")), QByteArray("[S]\r\nneu=2\r\n"));
 }
 
+TEST_F(IniFileTest, ClearedFileHoldsOnlyWhatIsWrittenAfterwards)
+{
+    fixtures::write(path("f.ini"), "; Vorspann\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
+    IniFile ini(path("f.ini"));
+    ini.clear();
+    EXPECT_FALSE(ini.sectionExists("A"));
+    ini.writeString("B", "z", "3");
+    ini.writeString("C", "w", "4");
+    ini.save();
+    EXPECT_EQ(fixtures::bytes(path("f.ini")), QByteArray("[B]\r\nz=3\r\n\r\n[C]\r\nw=4\r\n"));
+}
+
 TEST_F(IniFileTest, EraseSectionTakesEverythingUpToTheNextHeader)
 {
     fixtures::write(path("f.ini"), "[A]\r\na=1\r\n; Notiz\r\n\r\n[B]\r\nb=2\r\n");
@@ -195,8 +207,12 @@ TEST_F(IniFileTest, ValuesAreTakenAsStoredQuotesIncluded)
         QByteArray line;
         QString value;
     } cases[] = {
-        {"k=\"a b\",\"c\"", "\"a b\",\"c\""}, {"k='a b'", "'a b'"}, {"k=  \"x\"  ", "\"x\""},
-        {"k=\"\"", "\"\""},                       {"k==x", "=x"},       {"k = a = b ", "a = b"},
+        {"k=\"a b\",\"c\"", "\"a b\",\"c\""},
+        {"k='a b'", "'a b'"},
+        {"k=  \"x\"  ", "\"x\""},
+        {"k=\"\"", "\"\""},
+        {"k==x", "=x"},
+        {"k = a = b ", "a = b"},
     };
     for (const auto& c : cases) {
         fixtures::write(path("f.ini"), "[S]\r\n" + c.line + "\r\n");
