@@ -98,4 +98,22 @@ QStringList fromCommaText(const QString& input)
     return fields;
 }
 
+QStringList splitAtCommas(const QString& text)
+{
+    QStringList fields;
+    qsizetype p = 0;
+    while (true) {
+        QString field;
+        if (p < text.size() && text.at(p) == u'"')
+            field = extractQuoted(text, p);
+        const qsizetype comma = text.indexOf(u',', p);
+        const qsizetype end = comma < 0 ? text.size() : comma;
+        field += QStringView(text).mid(p, end - p);
+        fields.append(field);
+        if (comma < 0)
+            return fields;
+        p = comma + 1;
+    }
+}
+
 } // namespace platform

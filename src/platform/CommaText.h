@@ -18,4 +18,11 @@ QString toCommaText(const QStringList& fields);
 // the very end adds an empty field; a NUL character ends the text. An empty text gives no field.
 QStringList fromCommaText(const QString& text);
 
+// Splits a stored row at the commas outside double quotes only, so that a blank inside a field
+// stays in it whether the field was quoted or not. A field that begins with a double quote runs
+// to its closing quote ("" stands for one quote, a missing closing quote takes the rest of the
+// text), and whatever follows that quote up to the next comma still belongs to the field. Every
+// comma starts another field, so an empty text gives one empty field.
+QStringList splitAtCommas(const QString& text);
+
 } // namespace platform

@@ -101,3 +101,50 @@ TEST(CommaTextTest, EveryListOfTrickyFieldsSurvivesTheRoundTrip)
         }
     }
 }
+
+TEST(CommaTextTest, SplittingAtCommasKeepsBlanksAndTextAfterAClosingQuote)
+{
+    const struct
+    {
+        QString text;
+        QStringList fields;
+    } cases[] = {
+        {QString(), {""}},
+        {QStringLiteral(" "), {" "}},
+        {QStringLiteral(",,"), {"", "", ""}},
+        {QStringLiteral("a,"), {"a", ""}},
+        {QStringLiteral(",a"), {"", "a"}},
+        {QStringLiteral("Server neu aufgesetzt,Anna Meier"), {"Server neu aufgesetzt", "Anna Meier"}},
+        {QStringLiteral("  a ,\tb "), {"  a ", "\tb "}},
+        {QStringLiteral("\"Meier, Anna\",x"), {"Meier, Anna", "x"}},
+        {QStringLiteral("\"Router \"\"Kern\"\"\""), {"Router \"Kern\""}},
+        {QStringLiteral("\"\""), {""}},
+        {QStringLiteral("\"\"\"Zitat\"\"\",x"), {"\"Zitat\"", "x"}},
+        // Text right after the closing quote stays in the field instead of starting another.
+        {QStringLiteral("\"a\"b,c"), {"ab", "c"}},
+        {QStringLiteral("\"a\" b\"c,d"), {"a b\"c", "d"}},
+        // A quote inside an unquoted field is an ordinary character.
+        {QStringLiteral("Kabel \"Cat 7\",Jens"), {"Kabel \"Cat 7\"", "Jens"}},
+        {QStringLiteral(" \"a,b\""), {" \"a", "b\""}},
+        // Without its closing quote the field takes the rest of the text, commas included.
+        {QStringLiteral("x,\"offen, ohne Ende"), {"x", "offen, ohne Ende"}},
+        {QStringLiteral("\"a\"\""), {"a\""}},
+        {QStringLiteral("Müller,€"), {"Müller", "€"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(show(splitAtCommas(c.text)), show(c.fields)) << "splitting " << c.text.toStdString();
+}
+
+TEST(CommaTextTest, SplittingReadsWhatTheCommaTextWriterWrote)
+{
+    const QList<QStringList> rows = {
+        {"Schlüssel übergeben", "Jörg Weiß", "03.04.2024"},
+        {"\"Zitat\"", "", "\"Ende\""},
+        {"  Blanks vorn und hinten  ", "a,b", "x"},
+        {"tab\there", "\"", ","},
+    };
+    for (const QStringList& row : rows) {
+        const QString text = toCommaText(row);
+        EXPECT_EQ(show(splitAtCommas(text)), show(row)) << "via " << text.toStdString();
+    }
+}
