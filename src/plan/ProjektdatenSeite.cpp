@@ -1,13 +1,10 @@
 #include "plan/ProjektdatenSeite.h"
 
 #include "platform/Clock.h"
-#include "platform/CommaText.h"
 #include "platform/DatePicker.h"
 #include "platform/Fonts.h"
-#include "platform/IniFile.h"
 #include "platform/Regional.h"
 #include "platform/StringGrid.h"
-#include "platform/Strings.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -16,12 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString Abschnitt_Projektdaten = QStringLiteral("Projektdaten");
-const QString Abschnitt_Historie = QStringLiteral("Historie");
-const QString Schluessel_Bezeichnung = QStringLiteral("Bezeichnung");
-const QString Schluessel_Start = QStringLiteral("Start Datum");
-const QString Schluessel_Ende = QStringLiteral("Ende Datum");
 
 // Rows the user can fill beyond the history entries read.
 constexpr int Leerzeilen_nach_Historie = 30;
@@ -32,48 +23,6 @@ constexpr int Historie_Abstand_unten = 8;
 QFont schrift(const QString& familie, int pixel)
 {
     return platform::pixelFont(familie, pixel, true);
-}
-
-// A history row as stored: the cells are split at commas outside double quotes only, so that a
-// blank in an unquoted cell stays in the cell; a field that begins with a double quote runs to
-// its closing quote ("" standing for one quote) and whatever follows it up to the next comma
-// still belongs to that field. Without a closing quote the rest of the text is the field.
-QStringList Historienzeile_zerlegen(const QString& wert)
-{
-    QStringList felder;
-    const qsizetype laenge = wert.size();
-    qsizetype p = 0;
-    while (true) {
-        QString feld;
-        if (p < laenge && wert.at(p) == u'"') {
-            ++p;
-            while (p < laenge) {
-                if (wert.at(p) == u'"') {
-                    if (p + 1 < laenge && wert.at(p + 1) == u'"') {
-                        feld += u'"';
-                        p += 2;
-                        continue;
-                    }
-                    ++p;
-                    break;
-                }
-                feld += wert.at(p++);
-            }
-        }
-        while (p < laenge && wert.at(p) != u',')
-            feld += wert.at(p++);
-        felder.append(feld);
-        if (p >= laenge)
-            break;
-        ++p;
-    }
-    return felder;
-}
-
-bool Zeile_ist_leer(const QStringList& zellen)
-{
-    return std::all_of(zellen.begin(), zellen.end(),
-                       [](const QString& zelle) { return platform::windowsTrim(zelle).isEmpty(); });
 }
 
 void Datum_lesen(const QString& gespeichert, platform::DatePicker& picker, std::optional<QString>& unlesbar)
@@ -207,46 +156,42 @@ void ProjektdatenSeite::Felder_leeren()
     Historie_leeren();
 }
 
-void ProjektdatenSeite::Projektdaten_lesen(const QString& Projektdaten_Pfad, const QString& Ordnername)
+void ProjektdatenSeite::Projektdaten_zeigen(const Projektdaten& daten, const QString& Ordnername)
 {
-    const platform::IniFile ini(Projektdaten_Pfad);
-
     // A project whose file was never written, or written without a name, still shows its own.
-    const QString bezeichnung = ini.readString(Abschnitt_Projektdaten, Schluessel_Bezeichnung);
-    Bez_Projekt->setText(bezeichnung.isEmpty() ? Ordnername : bezeichnung);
+    Bez_Projekt->setText(daten.Bezeichnung.isEmpty() ? Ordnername : daten.Bezeichnung);
 
-    Datum_lesen(ini.readString(Abschnitt_Projektdaten, Schluessel_Start), *Start_Projekt, m_startUnlesbar);
-    Datum_lesen(ini.readString(Abschnitt_Projektdaten, Schluessel_Ende), *Ende_Projekt, m_endeUnlesbar);
+    Datum_lesen(daten.Start_Datum, *Start_Projekt, m_startUnlesbar);
+    Datum_lesen(daten.Ende_Datum, *Ende_Projekt, m_endeUnlesbar);
 
-    if (!ini.sectionExists(Abschnitt_Historie)) {
+    if (!daten.hatHistorie) {
         Historie_leeren();
         return;
     }
-    // The key names are only the row numbers of the last save: the rows close up in file order.
-    const QStringList werte = ini.readSectionValues(Abschnitt_Historie);
+    const int eintraege = int(daten.Historie.size());
     Historie_Grid->beginUpdate();
-    Historie_Grid->setRowCount(int(werte.size()) + Leerzeilen_nach_Historie);
+    Historie_Grid->setRowCount(eintraege + Leerzeilen_nach_Historie);
     for (int r = 1; r < Historie_Grid->rowCount(); ++r)
         Historie_Grid->clearRow(r);
-    for (int k = 0; k < int(werte.size()); ++k)
-        Historie_Grid->setRowCells(k + 1, Historienzeile_zerlegen(werte.at(k)));
+    for (int k = 0; k < eintraege; ++k)
+        Historie_Grid->setRowCells(k + 1, daten.Historie.at(k));
     Historie_Grid->endUpdate();
 }
 
-void ProjektdatenSeite::speicher_Projektinformation(const QString& Projektdaten_Pfad)
+Projektdaten ProjektdatenSeite::Projektdaten_sammeln() const
 {
-    platform::IniFile ini(Projektdaten_Pfad);
-    ini.writeString(Abschnitt_Projektdaten, Schluessel_Bezeichnung, Bez_Projekt->text());
-    ini.writeString(Abschnitt_Projektdaten, Schluessel_Start,
-                    Datum_fuer_Datei(*Start_Projekt, m_startUnlesbar));
-    ini.writeString(Abschnitt_Projektdaten, Schluessel_Ende, Datum_fuer_Datei(*Ende_Projekt, m_endeUnlesbar));
-    ini.eraseSection(Abschnitt_Historie);
-    for (int r = 1; r < Historie_Grid->rowCount(); ++r) {
-        const QStringList zellen = Historie_Grid->rowCells(r);
-        if (!Zeile_ist_leer(zellen))
-            ini.writeString(Abschnitt_Historie, QString::number(r), platform::toCommaText(zellen));
-    }
-    ini.save();
+    Projektdaten daten;
+    daten.Bezeichnung = Bez_Projekt->text();
+    daten.Start_Datum = Datum_fuer_Datei(*Start_Projekt, m_startUnlesbar);
+    daten.Ende_Datum = Datum_fuer_Datei(*Ende_Projekt, m_endeUnlesbar);
+    for (int r = 1; r < Historie_Grid->rowCount(); ++r)
+        daten.Historie.append(Historie_Grid->rowCells(r));
+    return daten;
+}
+
+void ProjektdatenSeite::Bezeichnung_setzen(const QString& Bezeichnung)
+{
+    Bez_Projekt->setText(Bezeichnung);
 }
 
 void ProjektdatenSeite::resizeEvent(QResizeEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plan/Projektdaten.h"
+
 #include <QDate>
 #include <QWidget>
 #include <optional>
@@ -14,7 +16,7 @@ class StringGrid;
 } // namespace platform
 
 // The project data page: the project's name (kept, never shown), its start and end dates and
-// the history table, and the project data file they are stored in.
+// the history table. It shows and collects; the file is read and written beside it.
 class ProjektdatenSeite : public QWidget
 {
     Q_OBJECT
@@ -29,12 +31,15 @@ public:
     // Name empty, both dates today, history rows empty.
     void Felder_leeren();
 
-    // Reads name, dates and history of the project data file. A missing file or an empty name
-    // shows the project's folder name; a stored date that does not read shows today and is
-    // written back unchanged unless the user changes that date.
-    void Projektdaten_lesen(const QString& Projektdaten_Pfad, const QString& Ordnername);
-    // Writes the project data file. Throws platform::Error when it cannot be written.
-    void speicher_Projektinformation(const QString& Projektdaten_Pfad);
+    // Shows the project data read from a project's file. An empty name shows the project's
+    // folder name; a stored date that does not read shows today and is handed back unchanged
+    // unless the user changes that date. With a history the grid gets 30 rows more than it has
+    // entries; without one the rows are emptied and their number stays.
+    void Projektdaten_zeigen(const Projektdaten& daten, const QString& Ordnername);
+    // What the page holds, to be written: every grid row below the titles, in order.
+    Projektdaten Projektdaten_sammeln() const;
+    // The name a newly added project starts with.
+    void Bezeichnung_setzen(const QString& Bezeichnung);
 
     QGroupBox* GroupBox1 = nullptr;
     QLabel* Label8 = nullptr;

@@ -4,6 +4,7 @@
 
 #include "plan/Memos.h"
 #include "plan/Plandatei.h"
+#include "plan/Projektdaten.h"
 #include "plan/ProjektdatenSeite.h"
 #include "plan/StammdatenSeite.h"
 #include "plan/SystemStamm.h"
@@ -96,7 +97,7 @@ void TFProjektplan::Projekt_holen_und_alle_Felder_fuellen(const QString& Projekt
         Vorlauf::Aktuelles_Projekt_Verz = bisher;
         throw;
     }
-    TabSheet4->Projektdaten_lesen(Vorlauf::Projektdaten_Pfad, Projekt_lade_Name);
+    TabSheet4->Projektdaten_zeigen(Projektdaten_lesen(Vorlauf::Projektdaten_Pfad), Projekt_lade_Name);
     Projekt_Grid->setRowCount(3);
     // Nothing of the project shown before may be written into this one.
     Aktuell_geoeffnete_Rubrik.clear();
@@ -164,7 +165,7 @@ void TFProjektplan::Plan_speichern(const QString& planPfad)
 void TFProjektplan::Projektdaten_Seite_zeigen(const QString& Bezeichnung)
 {
     PageControl1->setCurrentWidget(TabSheet4);
-    TabSheet4->Bez_Projekt->setText(Bezeichnung);
+    TabSheet4->Bezeichnung_setzen(Bezeichnung);
     Neuer_Projektanfang();
 }
 
@@ -198,7 +199,7 @@ void TFProjektplan::Aenderungen_speichern()
         Stammdaten_wurden_veraendert = false;
     }
     if (Projektdaten_wurden_veraendert) {
-        TabSheet4->speicher_Projektinformation(Vorlauf::Projektdaten_Pfad);
+        Projektdaten_schreiben(Vorlauf::Projektdaten_Pfad, TabSheet4->Projektdaten_sammeln());
         Projektdaten_wurden_veraendert = false;
     }
 }

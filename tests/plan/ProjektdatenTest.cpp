@@ -1,3 +1,4 @@
+#include "plan/Projektdaten.h"
 #include "plan/ProjektdatenSeite.h"
 #include "platform/Clock.h"
 #include "platform/DatePicker.h"
@@ -50,7 +51,17 @@ protected:
     void lesen(const QString& fixture, ProjektdatenSeite& ziel, const QString& ordner = "Rathaus")
     {
         const QString pfad = fixtures::copy("projektdaten/" + fixture, tmp.path(), fixture);
-        ziel.Projektdaten_lesen(pfad, ordner);
+        oeffnen(ziel, pfad, ordner);
+    }
+
+    // What the main window does when a project is opened, and at a save point.
+    static void oeffnen(ProjektdatenSeite& s, const QString& pfad, const QString& ordner)
+    {
+        s.Projektdaten_zeigen(Projektdaten_lesen(pfad), ordner);
+    }
+    static void speichern(const ProjektdatenSeite& s, const QString& pfad)
+    {
+        Projektdaten_schreiben(pfad, s.Projektdaten_sammeln());
     }
 
     static void zeileSetzen(ProjektdatenSeite& s, int row, const QStringList& zellen)
@@ -107,7 +118,7 @@ TEST_F(ProjektdatenTest, HistoryRowsWithGapsCloseUpAndCellsSurviveTheRoundTrip)
     zeileSetzen(seite, 1, zeile1);
     zeileSetzen(seite, 3, zeile3);
     zeileSetzen(seite, 7, zeile7);
-    seite.speicher_Projektinformation(datei());
+    speichern(seite, datei());
 
     const platform::IniFile ini(datei());
     EXPECT_EQ(ini.readSection("Historie"), QStringList({"1", "3", "7"}));
@@ -115,7 +126,7 @@ TEST_F(ProjektdatenTest, HistoryRowsWithGapsCloseUpAndCellsSurviveTheRoundTrip)
 
     ProjektdatenSeite gelesen;
     gelesen.Historie_auslegen();
-    gelesen.Projektdaten_lesen(datei(), "Ordner");
+    oeffnen(gelesen, datei(), "Ordner");
     EXPECT_EQ(gelesen.Bez_Projekt->text(), "Rathaus Nord");
     EXPECT_EQ(gelesen.Start_Projekt->date(), QDate(2024, 2, 1));
     EXPECT_EQ(gelesen.Ende_Projekt->date(), QDate(2024, 11, 30));
@@ -129,13 +140,13 @@ TEST_F(ProjektdatenTest, HistoryRowsWithGapsCloseUpAndCellsSurviveTheRoundTrip)
     // A row the user empties (down to blanks) is gone after the next save; the others keep
     // their new row numbers.
     zeileSetzen(gelesen, 2, {"", " ", ""});
-    gelesen.speicher_Projektinformation(datei());
+    speichern(gelesen, datei());
     const platform::IniFile nachher(datei());
     EXPECT_EQ(nachher.readSection("Historie"), QStringList({"1", "3"}));
 
     // With every row emptied the section disappears.
     gelesen.Historie_leeren();
-    gelesen.speicher_Projektinformation(datei());
+    speichern(gelesen, datei());
     EXPECT_FALSE(platform::IniFile(datei()).sectionExists("Historie"));
     EXPECT_EQ(platform::IniFile(datei()).readString("Projektdaten", "Bezeichnung"), "Rathaus Nord");
 }
@@ -174,11 +185,11 @@ TEST_F(ProjektdatenTest, NewFileHasExactBytes)
     zeileSetzen(seite, 1, {"Schlüssel übergeben", "Jörg Weiß", "03.04.2024"});
     zeileSetzen(seite, 3, {"Kosten 5 €", "", "x"});
 
-    seite.speicher_Projektinformation(datei());
+    speichern(seite, datei());
 
     EXPECT_EQ(bytesOf(datei()), fixtureBytes("erwartet_neu"));
     // Saving the same data again changes nothing, the history section included.
-    seite.speicher_Projektinformation(datei());
+    speichern(seite, datei());
     EXPECT_EQ(bytesOf(datei()), fixtureBytes("erwartet_neu"));
 }
 
@@ -206,7 +217,7 @@ TEST_F(ProjektdatenTest, OpeningReplacesWhatTheProjectBeforeShowed)
         QString pfad = datei("fehlt");
         if (fall.fixture)
             pfad = fixtures::copy(QString("projektdaten/") + fall.fixture, tmp.path());
-        s.Projektdaten_lesen(pfad, "Rathaus");
+        oeffnen(s, pfad, "Rathaus");
 
         EXPECT_EQ(s.Bez_Projekt->text(), fall.bezeichnung);
         EXPECT_EQ(s.Start_Projekt->date(), fall.start);
@@ -230,13 +241,13 @@ TEST_F(ProjektdatenTest, UnreadableDateShowsTodayAndIsWrittenBackUntilTheUserCha
     EXPECT_EQ(seite.Bez_Projekt->text(), "Schule");
     EXPECT_EQ(seite.Historie_Grid->rowCells(1), QStringList({"Netzplan erstellt", "Ute", "04.03.2024"}));
 
-    seite.speicher_Projektinformation(pfad);
+    speichern(seite, pfad);
     EXPECT_EQ(bytesOf(pfad), fixtureBytes("unlesbare_daten"));
 
     // A change by the user replaces only that date.
     QTest::keyClick(seite.Start_Projekt, Qt::Key_Up);
     ASSERT_NE(seite.Start_Projekt->date(), heute);
-    seite.speicher_Projektinformation(pfad);
+    speichern(seite, pfad);
     platform::IniFile ini(pfad);
     EXPECT_EQ(ini.readString("Projektdaten", "Start Datum"),
               platform::dateToStr(seite.Start_Projekt->date()));
@@ -245,15 +256,81 @@ TEST_F(ProjektdatenTest, UnreadableDateShowsTodayAndIsWrittenBackUntilTheUserCha
     // Emptying the fields and another reading forget what an earlier file held.
     lesen("unlesbare_daten", seite, "Schule");
     seite.Felder_leeren();
-    seite.speicher_Projektinformation(pfad);
+    speichern(seite, pfad);
     EXPECT_EQ(platform::IniFile(pfad).readString("Projektdaten", "Ende Datum"), "18.06.2025");
 
     lesen("unlesbare_daten", seite, "Schule");
     lesen("ohne_historie", seite, "Altbau");
     const QString altbau = datei("ohne_historie");
-    seite.speicher_Projektinformation(altbau);
+    speichern(seite, altbau);
     EXPECT_EQ(platform::IniFile(altbau).readString("Projektdaten", "Start Datum"), "15.01.2023");
     EXPECT_EQ(platform::IniFile(altbau).readString("Projektdaten", "Ende Datum"), "31.12.2023");
+}
+
+TEST_F(ProjektdatenTest, ReaderGivesTheStoredTextsAndTellsAMissingHistoryFromAnEmptyOne)
+{
+    const struct
+    {
+        const char* fixture; // nullptr: no file
+        QString bezeichnung;
+        QString start;
+        QString ende;
+        bool hatHistorie;
+        QList<QStringList> historie;
+    } faelle[] = {
+        {nullptr, "", "", "", false, {}},
+        {"ohne_historie", "Altbau", "15.01.2023", "31.12.2023", false, {}},
+        {"historie_leer", "Leer", "01.02.2024", "31.12.2024", true, {}},
+        {"unlesbare_daten",
+         "Schule",
+         "2024-03-01",
+         "01.01.1600",
+         true,
+         {{"Netzplan erstellt", "Ute", "04.03.2024"}}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fixture ? fall.fixture : "missing file");
+        const QString pfad = fall.fixture
+                                 ? fixtures::copy(QString("projektdaten/") + fall.fixture, tmp.path())
+                                 : datei("fehlt");
+        const Projektdaten daten = Projektdaten_lesen(pfad);
+        EXPECT_EQ(daten.Bezeichnung, fall.bezeichnung);
+        EXPECT_EQ(daten.Start_Datum, fall.start);
+        EXPECT_EQ(daten.Ende_Datum, fall.ende);
+        EXPECT_EQ(daten.hatHistorie, fall.hatHistorie);
+        EXPECT_EQ(daten.Historie, fall.historie);
+    }
+
+    // An empty history section still makes room for new entries below the titles.
+    lesen("historie_leer", seite);
+    EXPECT_EQ(seite.Historie_Grid->rowCount(), 30);
+    alleUebrigenLeer(seite, 1);
+}
+
+TEST_F(ProjektdatenTest, WriterReplacesTheHistoryAndKeepsWhatElseTheFileHolds)
+{
+    const QString pfad = fixtures::copy("projektdaten/fremde_eintraege", tmp.path());
+    Projektdaten daten;
+    daten.Bezeichnung = "Lager Ost";
+    daten.Start_Datum = "01.03.2024";
+    daten.Ende_Datum = "kein Datum";
+    daten.Historie = {{"", " ", ""}, {"neu", "Jens", "02.02.2024"}, {}, {"\t", "a b", "\"x\""}};
+
+    Projektdaten_schreiben(pfad, daten);
+
+    const platform::IniFile ini(pfad);
+    EXPECT_EQ(ini.readSection("Projektdaten"),
+              QStringList({"Bezeichnung", "Kunde", "Start Datum", "Ende Datum"}));
+    EXPECT_EQ(ini.readString("Projektdaten", "Bezeichnung"), "Lager Ost");
+    EXPECT_EQ(ini.readString("Projektdaten", "Kunde"), "Stadtwerke");
+    EXPECT_EQ(ini.readString("Projektdaten", "Ende Datum"), "kein Datum");
+    EXPECT_EQ(ini.readString("Notizen", "1"), "bleibt");
+    // Rows keep their position as key; blank and empty rows are left out, the old entry is gone.
+    EXPECT_EQ(ini.readSection("Historie"), QStringList({"2", "4"}));
+    EXPECT_EQ(ini.readString("Historie", "4"), "\"\t\",\"a b\",\"\"\"x\"\"\"");
+
+    const Projektdaten gelesen = Projektdaten_lesen(pfad);
+    EXPECT_EQ(gelesen.Historie, (QList<QStringList>{{"neu", "Jens", "02.02.2024"}, {"\t", "a b", "\"x\""}}));
 }
 
 // The page on screen, so that it can be clicked and typed into.
@@ -352,7 +429,7 @@ TEST_F(ProjektdatenTest, RefusedWriteRaisesTheErrorAndLeavesWhatStoodThere)
     zeileSetzen(seite, 1, {"Eintrag", "wer", "wann"});
 
     try {
-        seite.speicher_Projektinformation(pfad);
+        speichern(seite, pfad);
         FAIL() << "no error raised";
     } catch (const platform::Error& fehler) {
         EXPECT_EQ(fehler.message(), QString("In %1 kann nicht geschrieben werden").arg(pfad));
