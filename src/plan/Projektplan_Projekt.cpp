@@ -17,6 +17,7 @@
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
+#include "platform/RestoreOnFailure.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/Strings.h"
@@ -89,13 +90,12 @@ void TFProjektplan::Projekt_holen_und_alle_Felder_fuellen(const QString& Projekt
 {
     if (platform::windowsTrim(Projekt_lade_Name).isEmpty())
         return;
-    const QString bisher = Vorlauf::Aktuelles_Projekt_Verz;
-    Vorlauf::Aktuelles_Projekt_Verz = Vorlauf::Projekte_verz + Projekt_lade_Name;
-    try {
+    {
+        // A project whose paths cannot be set leaves the paths as they were.
+        const platform::RestoreOnFailure zuruecknehmen(
+            [vorher = Vorlauf::pfade] { Vorlauf::pfade = vorher; });
+        Vorlauf::Aktuelles_Projekt_Verz = Vorlauf::Projekte_verz + Projekt_lade_Name;
         FVorlauf->Projekt_Pfade_setzen(Projekt_lade_Name);
-    } catch (...) {
-        Vorlauf::Aktuelles_Projekt_Verz = bisher;
-        throw;
     }
     TabSheet4->Projektdaten_zeigen(Projektdaten_lesen(Vorlauf::Projektdaten_Pfad), Projekt_lade_Name);
     Projekt_Grid->setRowCount(3);

@@ -5,6 +5,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
+#include "platform/RestoreOnFailure.h"
 #include "platform/Strings.h"
 #include "platform/TextFile.h"
 #include "workspace/Hauptfenster.h"
@@ -15,38 +16,12 @@
 #include <QProgressBar>
 
 #include <algorithm>
-#include <array>
 
 TFProjektVerwaltung* FProjektVerwaltung = nullptr;
 
 namespace {
 
 int pausenlaenge = 1000;
-
-// Everything that names the current project. An addition or opening that fails half-way puts
-// all of it back, so the program never points at a project that was not made or not opened.
-std::array<QString*, 9> projektGlobale()
-{
-    using namespace Vorlauf;
-    return {&Aktuelles_Projekt,    &Aktuelles_Projekt_Verz, &Projektdaten_Pfad,
-            &Allgemeinplan_Pfad,   &Serverplan_Pfad,        &Standorteplan_Pfad,
-            &Anwender_server_Pfad, &Anwender_Infra_Pfad,    &Alle_Memos_Verz};
-}
-
-QStringList projektstandMerken()
-{
-    QStringList werte;
-    for (const QString* global : projektGlobale())
-        werte.append(*global);
-    return werte;
-}
-
-void projektstandZuruecksetzen(const QStringList& werte)
-{
-    const auto globale = projektGlobale();
-    for (std::size_t i = 0; i < globale.size(); ++i)
-        *globale[i] = werte.at(qsizetype(i));
-}
 
 } // namespace
 
@@ -141,17 +116,17 @@ void TFProjektVerwaltung::hinzufuegenClick()
     const QString ordner = Projekte_verz + name;
     platform::createDirectory(ordner);
 
-    const QStringList vorher = projektstandMerken();
-    const QString titelVorher = m_hauptfenster->fenster().windowTitle();
-    try {
+    {
+        // An addition that fails half-way leaves the program pointing at the project it had
+        // before. The folder and what was written into it stay; the list shows them.
+        const platform::RestoreOnFailure zuruecknehmen(
+            [this, vorher = Vorlauf::pfade, titelVorher = m_hauptfenster->fenster().windowTitle()] {
+                Vorlauf::pfade = vorher;
+                m_hauptfenster->fenster().setWindowTitle(titelVorher);
+                Fortschritt_zeigen(0);
+                ProjektBox_aktualisieren();
+            });
         Projekt_anlegen(name);
-    } catch (...) {
-        projektstandZuruecksetzen(vorher);
-        m_hauptfenster->fenster().setWindowTitle(titelVorher);
-        Fortschritt_zeigen(0);
-        // The folder and what was written into it stay; the list shows them.
-        ProjektBox_aktualisieren();
-        throw;
     }
 
     Fortschritt_zeigen(0);
@@ -221,15 +196,15 @@ void TFProjektVerwaltung::holenClick()
         return;
     const QString name = eintrag->text();
 
-    const QStringList vorher = projektstandMerken();
-    const QString titelVorher = m_hauptfenster->fenster().windowTitle();
-    Vorlauf::Aktuelles_Projekt = name;
-    try {
+    {
+        // An opening that fails keeps the project that was open, caption and all.
+        const platform::RestoreOnFailure zuruecknehmen(
+            [this, vorher = Vorlauf::pfade, titelVorher = m_hauptfenster->fenster().windowTitle()] {
+                Vorlauf::pfade = vorher;
+                m_hauptfenster->fenster().setWindowTitle(titelVorher);
+            });
+        Vorlauf::Aktuelles_Projekt = name;
         m_hauptfenster->Projekt_holen_und_alle_Felder_fuellen(name);
-    } catch (...) {
-        projektstandZuruecksetzen(vorher);
-        m_hauptfenster->fenster().setWindowTitle(titelVorher);
-        throw;
     }
     m_hauptfenster->Neuer_Projektanfang();
     closeModal(QDialog::Accepted);

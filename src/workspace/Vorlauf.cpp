@@ -10,35 +10,6 @@ using platform::joinPath;
 
 namespace Vorlauf {
 
-QString Dir;
-QString Hauptverz;
-QString Verz;
-QString cat_Verz;
-QString Keldortemp_verz;
-QString Projekte_verz;
-QString Einstellungen_Verz;
-QString Anhang_Verz;
-QString Anhang_uebergeordnete_Dokus_Verz;
-QString Einstellung_Pfad;
-QString Stammdaten_Pfad;
-QString Master_Allgemein_Pfad;
-QString Master_System_Pfad;
-QString Master_Infrastruktur_Pfad;
-QString Master_Server_Allgemein_Pfad;
-QString Master_Server_Virtuell_Pfad;
-QString Master_ServerRaum_Pfad;
-QString Master_TechnikRaum_Pfad;
-
-QString Aktuelles_Projekt;
-QString Aktuelles_Projekt_Verz;
-QString Projektdaten_Pfad;
-QString Allgemeinplan_Pfad;
-QString Serverplan_Pfad;
-QString Standorteplan_Pfad;
-QString Anwender_server_Pfad;
-QString Anwender_Infra_Pfad;
-QString Alle_Memos_Verz;
-
 namespace {
 
 QString katalogPfad(const QString& dateiname)
@@ -85,34 +56,7 @@ void Arbeitsbereich_anlegen()
 
 void Pfade_zuruecksetzen()
 {
-    for (QString* pfad : {&Dir,
-                          &Hauptverz,
-                          &Verz,
-                          &cat_Verz,
-                          &Keldortemp_verz,
-                          &Projekte_verz,
-                          &Einstellungen_Verz,
-                          &Anhang_Verz,
-                          &Anhang_uebergeordnete_Dokus_Verz,
-                          &Einstellung_Pfad,
-                          &Stammdaten_Pfad,
-                          &Master_Allgemein_Pfad,
-                          &Master_System_Pfad,
-                          &Master_Infrastruktur_Pfad,
-                          &Master_Server_Allgemein_Pfad,
-                          &Master_Server_Virtuell_Pfad,
-                          &Master_ServerRaum_Pfad,
-                          &Master_TechnikRaum_Pfad,
-                          &Aktuelles_Projekt,
-                          &Aktuelles_Projekt_Verz,
-                          &Projektdaten_Pfad,
-                          &Allgemeinplan_Pfad,
-                          &Serverplan_Pfad,
-                          &Standorteplan_Pfad,
-                          &Anwender_server_Pfad,
-                          &Anwender_Infra_Pfad,
-                          &Alle_Memos_Verz})
-        pfad->clear();
+    pfade = Pfade();
 }
 
 } // namespace Vorlauf
@@ -155,6 +99,8 @@ void TFVorlauf::Projekt_Pfade_setzen(const QString& Projekt_Bez)
 
     // The project must be an existing folder right inside Projekte: a wrong or vanished path
     // must neither redirect the project's files elsewhere nor create folders outside the workspace.
+    // That entry may be a symbolic link to a folder elsewhere (a project kept on a share is the
+    // user's choice): reading and saving follow it, deleting a project never does.
     if (!platform::isPlainName(platform::lastPathComponent(Aktuelles_Projekt_Verz)))
         throw platform::Error("E/A-Fehler 123");
     if (!platform::liesDirectlyIn(Aktuelles_Projekt_Verz, Projekte_verz) ||

@@ -11,34 +11,72 @@ class Hauptfenster;
 // Folder paths that other code extends with a file name end in "/" where noted.
 namespace Vorlauf {
 
-extern QString Dir;       // the program folder, ending in "/"
-extern QString Hauptverz; // the same as Dir
-extern QString Verz;      // Dir + "DatProj"
-extern QString cat_Verz;  // the catalogue folder, installed with the program, never created
-extern QString Keldortemp_verz;
-extern QString Projekte_verz; // ends in "/"
-extern QString Einstellungen_Verz;
-extern QString Anhang_Verz;
-extern QString Anhang_uebergeordnete_Dokus_Verz;
-extern QString Einstellung_Pfad;
-extern QString Stammdaten_Pfad;
-extern QString Master_Allgemein_Pfad;
-extern QString Master_System_Pfad;
-extern QString Master_Infrastruktur_Pfad;
-extern QString Master_Server_Allgemein_Pfad;
-extern QString Master_Server_Virtuell_Pfad;
-extern QString Master_ServerRaum_Pfad;
-extern QString Master_TechnikRaum_Pfad;
+// Every path as one value, so that a command that fails half-way can put all of them back.
+struct Pfade
+{
+    QString Dir;       // the program folder, ending in "/"
+    QString Hauptverz; // the same as Dir
+    QString Verz;      // Dir + "DatProj"
+    QString cat_Verz;  // the catalogue folder, installed with the program, never created
+    QString Keldortemp_verz;
+    QString Projekte_verz; // ends in "/"
+    QString Einstellungen_Verz;
+    QString Anhang_Verz;
+    QString Anhang_uebergeordnete_Dokus_Verz;
+    QString Einstellung_Pfad;
+    QString Stammdaten_Pfad;
+    QString Master_Allgemein_Pfad;
+    QString Master_System_Pfad;
+    QString Master_Infrastruktur_Pfad;
+    QString Master_Server_Allgemein_Pfad;
+    QString Master_Server_Virtuell_Pfad;
+    QString Master_ServerRaum_Pfad;
+    QString Master_TechnikRaum_Pfad;
 
-extern QString Aktuelles_Projekt;
-extern QString Aktuelles_Projekt_Verz; // Projekte_verz + the project's name
-extern QString Projektdaten_Pfad;
-extern QString Allgemeinplan_Pfad;
-extern QString Serverplan_Pfad;
-extern QString Standorteplan_Pfad;
-extern QString Anwender_server_Pfad;
-extern QString Anwender_Infra_Pfad;
-extern QString Alle_Memos_Verz; // ends in "/"
+    QString Aktuelles_Projekt;
+    QString Aktuelles_Projekt_Verz; // Projekte_verz + the project's name
+    QString Projektdaten_Pfad;
+    QString Allgemeinplan_Pfad;
+    QString Serverplan_Pfad;
+    QString Standorteplan_Pfad;
+    QString Anwender_server_Pfad;
+    QString Anwender_Infra_Pfad;
+    QString Alle_Memos_Verz; // ends in "/"
+
+    friend bool operator==(const Pfade&, const Pfade&) = default;
+};
+
+inline Pfade pfade;
+
+// Each path under the name the rest of the program knows it by.
+inline QString& Dir = pfade.Dir;
+inline QString& Hauptverz = pfade.Hauptverz;
+inline QString& Verz = pfade.Verz;
+inline QString& cat_Verz = pfade.cat_Verz;
+inline QString& Keldortemp_verz = pfade.Keldortemp_verz;
+inline QString& Projekte_verz = pfade.Projekte_verz;
+inline QString& Einstellungen_Verz = pfade.Einstellungen_Verz;
+inline QString& Anhang_Verz = pfade.Anhang_Verz;
+inline QString& Anhang_uebergeordnete_Dokus_Verz = pfade.Anhang_uebergeordnete_Dokus_Verz;
+inline QString& Einstellung_Pfad = pfade.Einstellung_Pfad;
+inline QString& Stammdaten_Pfad = pfade.Stammdaten_Pfad;
+inline QString& Master_Allgemein_Pfad = pfade.Master_Allgemein_Pfad;
+inline QString& Master_System_Pfad = pfade.Master_System_Pfad;
+inline QString& Master_Infrastruktur_Pfad = pfade.Master_Infrastruktur_Pfad;
+inline QString& Master_Server_Allgemein_Pfad = pfade.Master_Server_Allgemein_Pfad;
+inline QString& Master_Server_Virtuell_Pfad = pfade.Master_Server_Virtuell_Pfad;
+inline QString& Master_ServerRaum_Pfad = pfade.Master_ServerRaum_Pfad;
+inline QString& Master_TechnikRaum_Pfad = pfade.Master_TechnikRaum_Pfad;
+
+inline QString& Aktuelles_Projekt = pfade.Aktuelles_Projekt;
+inline QString& Aktuelles_Projekt_Verz = pfade.Aktuelles_Projekt_Verz;
+inline QString& Projektdaten_Pfad = pfade.Projektdaten_Pfad;
+inline QString& Allgemeinplan_Pfad = pfade.Allgemeinplan_Pfad;
+inline QString& Serverplan_Pfad = pfade.Serverplan_Pfad;
+inline QString& Standorteplan_Pfad = pfade.Standorteplan_Pfad;
+inline QString& Anwender_server_Pfad = pfade.Anwender_server_Pfad;
+inline QString& Anwender_Infra_Pfad = pfade.Anwender_Infra_Pfad;
+inline QString& Alle_Memos_Verz = pfade.Alle_Memos_Verz;
 
 // Footer positions of the printed plan, in 0.1 mm.
 constexpr int HFuss_text_hoehe = -2770;

@@ -1,6 +1,7 @@
 #include "plan/ProjektdatenSeite.h"
 #include "plan/Projektplan.h"
 #include "plan/StammdatenSeite.h"
+#include "platform/Error.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
@@ -143,6 +144,31 @@ TEST_F(ProjektLebenTest, OpeningAProjectWithoutGeneralPlanLeavesNothingOfThePrev
     fenster.Beenden1Click();
     EXPECT_FALSE(QFileInfo::exists(Vorlauf::Projekte_verz + "Anderes/Allgemeinplan"));
     EXPECT_EQ(dialoge->texts("confirm"), QStringList{"Möchten Sie wirklich das Programm beenden ?"});
+}
+
+TEST_F(ProjektLebenTest, AProjectWhosePathsCannotBeSetLeavesEveryPathAsItWas)
+{
+    letztesProjekt("Rathaus");
+    aktivieren();
+    const Vorlauf::Pfade vorher = Vorlauf::pfade;
+    const QString titel = fenster.windowTitle();
+    // A file where the notes folder belongs: the paths are set before making it fails.
+    fixtures::write(Vorlauf::Projekte_verz + "Anderes/Memos", "kein Ordner");
+
+    for (const QString name : {"Weg", "Anderes"}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_THROW(fenster.Projekt_holen_und_alle_Felder_fuellen(name), platform::Error);
+
+        EXPECT_EQ(Vorlauf::Aktuelles_Projekt_Verz, rathaus);
+        EXPECT_EQ(Vorlauf::Projektdaten_Pfad, rathaus + "/Projektdaten");
+        EXPECT_EQ(Vorlauf::Allgemeinplan_Pfad, rathaus + "/Allgemeinplan");
+        EXPECT_EQ(Vorlauf::Serverplan_Pfad, rathaus + "/Serverplan");
+        EXPECT_EQ(Vorlauf::Anwender_Infra_Pfad, rathaus + "/Anwender_Infraplan");
+        EXPECT_EQ(Vorlauf::Alle_Memos_Verz, rathaus + "/Memos/");
+        EXPECT_TRUE(Vorlauf::pfade == vorher);
+        EXPECT_EQ(fenster.windowTitle(), titel);
+        EXPECT_EQ(fenster.Aktuell_geoeffnete_Rubrik, rathaus + "/Allgemeinplan");
+    }
 }
 
 TEST_F(ProjektLebenTest, EndingSavesWritesTheSettingsAndAsks)
