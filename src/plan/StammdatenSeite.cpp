@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Guard.h"
 #include "platform/Memo.h"
+#include "platform/OneLineValidator.h"
 #include "platform/StringGrid.h"
 #include "platform/Strings.h"
 #include "platform/TextFile.h"
@@ -156,6 +157,8 @@ void StammdatenSeite::Verbindungen_herstellen()
 {
     connect(Anwender_Info, &platform::Memo::clicked, this, &StammdatenSeite::Stammdaten_Change);
     connect(Anwender_Info, &platform::Memo::editedByUser, this, &StammdatenSeite::Stammdaten_Change);
+    // The company management is stored as one INI value.
+    platform::keepOnOneLine(*Untern_Leit_Edit);
     connect(Untern_Leit_Edit, &QLineEdit::textEdited, this, &StammdatenSeite::Stammdaten_Change);
     for (platform::StringGrid* grid : {Pers_Team, Stamm_Personen}) {
         connect(grid, &platform::StringGrid::mouseDown, this, &StammdatenSeite::Stammdaten_Change);

@@ -3,6 +3,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/Guard.h"
+#include "platform/OneLineValidator.h"
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 #include "workspace/ProjektVerwaltungZeichner.h"
@@ -46,6 +47,8 @@ void hintergrund(QWidget& widget, const QColor& farbe)
 TFProjektVerwaltung::TFProjektVerwaltung(QWidget* parent) : platform::Form(parent)
 {
     Layout_aufbauen();
+    // The new project's name becomes a folder and an INI value.
+    platform::keepOnOneLine(*Neu_Projekt);
 }
 
 void TFProjektVerwaltung::Layout_aufbauen()

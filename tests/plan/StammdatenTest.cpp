@@ -1,6 +1,7 @@
 #include "plan/Stammdaten.h"
 #include "plan/Keldor.h"
 #include "plan/StammdatenSeite.h"
+#include "platform/Cp1252.h"
 #include "platform/Error.h"
 #include "platform/IniFile.h"
 #include "platform/Memo.h"
@@ -9,9 +10,11 @@
 #include "support/ScriptedDialogs.h"
 #include "workspace/Vorlauf.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -291,6 +294,42 @@ TEST_F(StammdatenTest, RefusedWriteKeepsTheOldFile)
         EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(),
                   fall.bleibt.isEmpty() ? 0 : 1)
             << "no temporary file left behind";
+    }
+}
+
+TEST_F(StammdatenTest, PastedLineBreaksInTheManagementBecomeBlanksAndTheFileKeepsItsOtherKeys)
+{
+    const struct
+    {
+        QString eingefuegt;
+        QString wert;
+    } faelle[] = {
+        {"Bürgermeisterin\r\nÖztürk", "Bürgermeisterin  Öztürk"},
+        {"Amt 1\nAmt 2\rAmt 3", "Amt 1 Amt 2 Amt 3"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.wert.toStdString());
+        ladenAus("stammdaten/stammdaten_saved");
+        seite.speicher_Stammdaten(pfad);
+        const QByteArray vorher = fixtures::bytes(pfad);
+        const QByteArray alteZeile = "Unternehm_Leitung=B\xfcrgermeisterin \xd6zt\xfcrk\r\n";
+        ASSERT_TRUE(vorher.endsWith(alteZeile));
+
+        QSignalSpy spion(&seite, &StammdatenSeite::Stammdaten_Change);
+        QGuiApplication::clipboard()->setText(fall.eingefuegt);
+        seite.Untern_Leit_Edit->selectAll();
+        QTest::keySequence(seite.Untern_Leit_Edit, QKeySequence::Paste);
+
+        EXPECT_EQ(seite.Untern_Leit_Edit->text(), fall.wert);
+        EXPECT_GE(spion.count(), 1);
+        seite.speicher_Stammdaten(pfad);
+
+        EXPECT_EQ(fixtures::bytes(pfad), vorher.chopped(alteZeile.size()) + "Unternehm_Leitung=" +
+                                             platform::encodeCp1252(fall.wert) + "\r\n");
+        StammdatenSeite neu;
+        neu.Gitter_auslegen();
+        neu.Stammdaten_laden(pfad);
+        EXPECT_EQ(neu.Untern_Leit_Edit->text(), fall.wert);
     }
 }
 

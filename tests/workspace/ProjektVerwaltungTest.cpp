@@ -12,11 +12,13 @@
 #include "support/ScriptedDialogs.h"
 #include "workspace/Vorlauf.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -390,6 +392,22 @@ TEST_F(ProjektVerwaltungTest, RefusedNamesCreateNothingAndKeepTheCurrentProject)
             EXPECT_EQ(verwaltung.Gauge1->value(), 0);
             EXPECT_TRUE(verwaltung.isVisible());
         }
+    });
+}
+
+TEST_F(ProjektVerwaltungTest, PastedLineBreakInTheNameBecomesABlank)
+{
+    bedienen([&] {
+        QGuiApplication::clipboard()->setText("Neu\nbau");
+        QTest::keySequence(verwaltung.Neu_Projekt, QKeySequence::Paste);
+        EXPECT_EQ(verwaltung.Neu_Projekt->text(), "Neu bau");
+
+        klicken(verwaltung.hinzufuegen);
+
+        EXPECT_EQ(dialoge->texts("error"), QStringList());
+        EXPECT_EQ(projektordner(), QStringList{"Neu bau"});
+        EXPECT_EQ(Vorlauf::Aktuelles_Projekt, "Neu bau");
+        EXPECT_EQ(fenster.windowTitle(), "TARVIK     Projekt:  Neu bau");
     });
 }
 

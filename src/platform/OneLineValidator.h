@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QValidator>
+
+class QLineEdit;
+
+namespace platform {
+
+// Keeps a one-line edit's text on one line: every CR and LF that enters it, typed, pasted or
+// set, becomes a blank, so the text can go into an INI value as it is. Accepts everything else.
+class OneLineValidator : public QValidator
+{
+    Q_OBJECT
+
+public:
+    explicit OneLineValidator(QObject* parent = nullptr);
+
+    State validate(QString& input, int& pos) const override;
+    void fixup(QString& input) const override;
+};
+
+// Gives the edit a OneLineValidator of its own.
+void keepOnOneLine(QLineEdit& edit);
+
+} // namespace platform
