@@ -366,6 +366,12 @@ TEST_F(ProjektVerwaltungTest, RefusedNamesCreateNothingAndKeepTheCurrentProject)
         {"Projekt ☃", "", ungueltig},
         // Too long for the file system: the folder cannot be made.
         {QString(300, u'x'), "", ungueltig},
+        // Device names of Windows: the folder would be no folder there.
+        {"CON", "", ungueltig},
+        {"con.txt", "", ungueltig},
+        {"Nul.", "", ungueltig},
+        {"LPT1.log", "", ungueltig},
+        {"com9", "", ungueltig},
     };
 
     bedienen([&] {
