@@ -16,6 +16,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 const QDate heute(2025, 6, 18);
@@ -355,7 +358,8 @@ TEST_F(ProjektdatenTest, RefusedWriteRaisesTheErrorAndLeavesWhatStoodThere)
         seite.speicher_Projektinformation(pfad);
         FAIL() << "no error raised";
     } catch (const platform::Error& fehler) {
-        EXPECT_EQ(fehler.message(), QString("In %1 kann nicht geschrieben werden").arg(pfad));
+        EXPECT_EQ(fehler.message(), QString("Datei %1 kann nicht geöffnet werden. %2")
+                                        .arg(pfad, QString::fromLocal8Bit(std::strerror(EISDIR))));
     }
     EXPECT_TRUE(QFileInfo(pfad).isDir());
     EXPECT_EQ(fixtures::bytes(pfad + "/drin"), "bleibt");

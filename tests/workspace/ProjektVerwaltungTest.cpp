@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -451,7 +453,8 @@ TEST_F(ProjektVerwaltungTest, FailureAfterTheFolderWasMadeRestoresTheCurrentProj
         klicken(verwaltung.hinzufuegen);
 
         EXPECT_EQ(dialoge->texts("error"),
-                  QStringList{"In " + neubau + "/Serverplan kann nicht geschrieben werden"});
+                  QStringList{"Datei " + neubau + "/Serverplan kann nicht geöffnet werden. " +
+                              QString::fromLocal8Bit(std::strerror(EISDIR))});
         EXPECT_EQ(Vorlauf::Aktuelles_Projekt, "Rathaus");
         EXPECT_EQ(Vorlauf::Aktuelles_Projekt_Verz, rathaus);
         EXPECT_EQ(Vorlauf::Allgemeinplan_Pfad, rathaus + "/Allgemeinplan");
