@@ -104,7 +104,8 @@ QStringList Notiz_lesen(const QString& Alle_Memos_Verz, const QString& schluesse
     const QString pfad = notizPfad(Alle_Memos_Verz, schluessel);
     if (!platform::fileExists(pfad))
         return {};
-    return platform::readTextFile(pfad);
+    // Notes are written Windows-1252 without a mark; a note that begins like one is still text.
+    return platform::readCp1252TextFile(pfad);
 }
 
 void Notiz_schreiben(const QString& Alle_Memos_Verz, const QString& schluessel, const QStringList& zeilen)

@@ -59,6 +59,22 @@ bool removeTreeBytes(const QByteArray& path)
     return ::rmdir(path.constData()) == 0 && ok;
 }
 
+// CON, PRN, AUX, NUL, COM1-COM9 and LPT1-LPT9 name devices on Windows, in any letter case and
+// whatever extension follows: "con.txt" opens the console there, never a file. Windows drops
+// blanks before the extension and counts the superscripts 1-3 as digits here, so must we.
+bool isDeviceName(const QString& name)
+{
+    QString stem = name.left(name.indexOf(u'.')).toUpper();
+    while (stem.endsWith(u' '))
+        stem.chop(1);
+    if (stem == u"CON" || stem == u"PRN" || stem == u"AUX" || stem == u"NUL")
+        return true;
+    if (stem.size() != 4 || !(stem.startsWith(u"COM") || stem.startsWith(u"LPT")))
+        return false;
+    const QChar digit = stem.at(3);
+    return (digit >= u'1' && digit <= u'9') || digit == u'\u00B9' || digit == u'\u00B2' || digit == u'\u00B3';
+}
+
 } // namespace
 
 QString joinPath(const QString& folder, const QString& name)
@@ -166,7 +182,7 @@ bool isPlainName(const QString& name)
             break;
         }
     }
-    return !name.endsWith(u' ') && !name.endsWith(u'.');
+    return !name.endsWith(u' ') && !name.endsWith(u'.') && !isDeviceName(name);
 }
 
 int windowsErrorNumber(int errnoValue)

@@ -40,7 +40,9 @@ QString lastPathComponent(const QString& path);
 bool liesDirectlyIn(const QString& path, const QString& folder);
 
 // True for a name that may become one path component: not empty after trimming, no "/" or "\",
-// not "." or "..", none of < > : " | ? * or a control character, no trailing blank or dot.
+// not "." or "..", none of < > : " | ? * or a control character, no trailing blank or dot, and
+// no device name of Windows (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9 and COM or LPT with a
+// superscript 1-3, in any case, with or without an extension).
 bool isPlainName(const QString& name);
 
 // Windows error number for an errno value: ENOENT and ENOTDIR -> 3, EEXIST -> 183,

@@ -7,6 +7,9 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace platform {
 
 namespace {
@@ -16,17 +19,44 @@ QString folded(const QString& name)
     return name.toCaseFolded();
 }
 
+// Missing as the profile functions see it: no entry at the path, or a folder on the way that
+// is none. A link that leads nowhere is missing too.
+bool pathExists(const QString& path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        return true;
+    return errno != ENOENT && errno != ENOTDIR;
+}
+
+// Names a key in a message on one line, whatever it holds.
+QString oneLine(QString text)
+{
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+bool holdsLineBreak(const QString& text)
+{
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
 } // namespace
 
 IniFile::IniFile(const QString& path) : m_path(path)
 {
     m_sections.emplace_back();
-    // The profile functions treat a file they cannot read as an empty one; so do we.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!pathExists(path))
         return;
-    const QStringList texts = splitTextLines(decodeCp1252(file.readAll()));
+    parse(decodeCp1252(readFileBytes(path)));
+}
 
+void IniFile::parse(const QString& fileText)
+{
+    const QStringList texts = splitTextLines(fileText);
     for (const QString& text : texts) {
         const QString trimmed = windowsTrim(text);
         if (trimmed.startsWith(u'[')) {
@@ -49,15 +79,13 @@ IniFile::IniFile(const QString& path) : m_path(path)
         }
         m_sections.back().lines.push_back(std::move(line));
     }
+    indexSections();
 }
 
 const IniFile::Section* IniFile::findSection(const QString& name) const
 {
-    for (const Section& section : m_sections) {
-        if (section.hasHeader && sameTextNoCase(section.name, name))
-            return &section;
-    }
-    return nullptr;
+    const auto found = m_sectionIndex.constFind(folded(name));
+    return found == m_sectionIndex.cend() ? nullptr : &m_sections[std::size_t(*found)];
 }
 
 IniFile::Section* IniFile::findSection(const QString& name)
@@ -128,6 +156,11 @@ bool IniFile::sectionExists(const QString& section) const
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
+    if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value)) {
+        throw Error(QStringLiteral("Der Eintrag %1 im Abschnitt %2 von %3 enthält einen Zeilenumbruch "
+                                   "und wird nicht geschrieben.")
+                        .arg(oneLine(key), oneLine(section), m_path));
+    }
     Line keyLine;
     keyLine.isKey = true;
     keyLine.value = windowsTrim(value);
@@ -143,6 +176,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         neu.hasHeader = true;
         neu.name = section;
         neu.headerText = u'[' + section + u']';
+        m_sectionIndex.insert(folded(section), int(m_sections.size()));
         m_sections.push_back(std::move(neu));
         s = &m_sections.back();
     }
@@ -178,12 +212,24 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
 
 void IniFile::eraseSection(const QString& section)
 {
-    for (auto it = m_sections.begin(); it != m_sections.end(); ++it) {
-        if (it->hasHeader && sameTextNoCase(it->name, section)) {
-            m_sections.erase(it);
-            m_modified = true;
-            return;
-        }
+    if (!findSection(section))
+        return;
+    const QString name = folded(section);
+    const auto gone = std::remove_if(m_sections.begin(), m_sections.end(), [&name](const Section& s) {
+        return s.hasHeader && folded(s.name) == name;
+    });
+    m_sections.erase(gone, m_sections.end());
+    indexSections();
+    m_modified = true;
+}
+
+void IniFile::indexSections()
+{
+    m_sectionIndex.clear();
+    // Walking backwards lets the first of a repeated section win.
+    for (int i = int(m_sections.size()) - 1; i >= 0; --i) {
+        if (m_sections[std::size_t(i)].hasHeader)
+            m_sectionIndex.insert(folded(m_sections[std::size_t(i)].name), i);
     }
 }
 
@@ -206,6 +252,7 @@ void IniFile::clear()
 {
     m_sections.clear();
     m_sections.emplace_back();
+    m_sectionIndex.clear();
     m_modified = true;
 }
 

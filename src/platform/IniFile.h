@@ -11,8 +11,12 @@ namespace platform {
 // without regard to case; a section's keys listed in file order (a repeated key reads its first
 // value); blanks around names and values ignored; values are taken as stored, quotes included;
 // lines that are neither a section nor a key are kept as they are.
-// The file is read once when the object is made (a missing file reads as empty) and written
-// only by save(), whole and atomically, Windows-1252 with CR LF. Values are read whole.
+// The file is read once when the object is made and written only by save(), whole and
+// atomically, Windows-1252 with CR LF. Values are read whole.
+// A missing file reads as empty, as the profile functions do; a file that is there but cannot
+// be read (a folder in its place, a refused open, a read error) throws platform::Error
+// "Datei <path> kann nicht geöffnet werden. <reason>". Every save constructs its IniFile first,
+// so nothing is ever saved over a file that could not be read.
 class IniFile
 {
 public:
@@ -30,8 +34,12 @@ public:
     bool sectionExists(const QString& section) const;
 
     // Writes in place when the key exists, else appends the key to its section, else appends
-    // the section (after a blank line when the file holds text) to the end.
+    // the section (after a blank line when the file holds text) to the end. A section, key or
+    // value holding CR or LF would break the file's lines: it throws platform::Error naming the
+    // key and the file, and nothing is written.
     void writeString(const QString& section, const QString& key, const QString& value);
+    // Erases every section of the name, a repeated one included, so that a save never brings
+    // back rows that were hidden behind the first.
     void eraseSection(const QString& section);
     void deleteKey(const QString& section, const QString& key);
     // Forgets everything the file held: the next save replaces it with only what is written
@@ -65,12 +73,17 @@ private:
         mutable bool indexed = false;
     };
 
+    void parse(const QString& text);
     Section* findSection(const QString& name);
     const Section* findSection(const QString& name) const;
     static int findKey(const Section& section, const QString& key);
+    void indexSections();
 
     QString m_path;
     std::vector<Section> m_sections;
+    // Case-folded section name -> position of its first section in m_sections, so that writing
+    // thousands of keys into a file of thousands of sections stays linear.
+    QHash<QString, int> m_sectionIndex;
     bool m_modified = false;
 };
 

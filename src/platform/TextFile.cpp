@@ -3,9 +3,11 @@
 #include "Cp1252.h"
 #include "Error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -20,6 +22,18 @@ namespace {
 QString osReason(int errnoValue)
 {
     return QString::fromLocal8Bit(std::strerror(errnoValue));
+}
+
+// Paths kept as cleaned absolute paths, so that one file spelt two ways is one entry.
+QString comparablePath(const QString& path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QSet<QString>& unreadablePaths()
+{
+    static QSet<QString> paths;
+    return paths;
 }
 
 QString decodeText(const QByteArray& bytes)
@@ -61,6 +75,8 @@ QByteArray readFileBytes(const QString& path)
     };
     if (QFileInfo(path).isDir())
         throw fail(osReason(EISDIR));
+    if (!unreadablePaths().isEmpty() && unreadablePaths().contains(comparablePath(path)))
+        throw fail(osReason(EIO));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw fail(file.errorString());
@@ -70,9 +86,21 @@ QByteArray readFileBytes(const QString& path)
     return bytes;
 }
 
+void failReadsForTests(const QStringList& paths)
+{
+    unreadablePaths().clear();
+    for (const QString& path : paths)
+        unreadablePaths().insert(comparablePath(path));
+}
+
 QStringList readTextFile(const QString& path)
 {
     return splitTextLines(decodeText(readFileBytes(path)));
+}
+
+QStringList readCp1252TextFile(const QString& path)
+{
+    return splitTextLines(decodeCp1252(readFileBytes(path)));
 }
 
 void writeTextFile(const QString& path, const QStringList& lines)

@@ -249,10 +249,45 @@ TEST_F(NotizDateien, RoundTripInWindowsText)
     EXPECT_TRUE(Notiz_loeschen(memos(), "A45658250001")) << "gone already";
 }
 
+TEST_F(NotizDateien, ANoteThatBeginsLikeAByteOrderMarkReadsBackAsWritten)
+{
+    const struct
+    {
+        QString anfang;
+        QByteArray bytes;
+    } faelle[] = {
+        {"ï»¿", "\xEF\xBB\xBF"},
+        {"ÿþ", "\xFF\xFE"},
+        {"þÿ", "\xFE\xFF"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.anfang.toStdString());
+        const QStringList zeilen = {f.anfang + "Prüfung", "€ 5", f.anfang};
+        Notiz_schreiben(memos(), "A45658250001", zeilen);
+        const QByteArray mitte = QByteArray("Pr\xFC") + "fung\r\n\x80 5\r\n";
+        EXPECT_EQ(fixtures::bytes(pfad("A45658250001")), f.bytes + mitte + f.bytes + "\r\n");
+        EXPECT_EQ(Notiz_lesen(memos(), "A45658250001"), zeilen);
+    }
+}
+
+TEST_F(NotizDateien, ANoteThatCannotBeReadIsAnErrorAMissingOneIsEmpty)
+{
+    fixtures::write(pfad("A1"), "Text\r\n");
+    const fixtures::UnreadableFiles unlesbar({pfad("A1"), pfad("A2")});
+
+    const QString fehler = fehlerVon([&] { Notiz_lesen(memos(), "A1"); });
+    const QString beginn = QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(pfad("A1"));
+    EXPECT_TRUE(fehler.startsWith(beginn)) << fehler.toStdString();
+    EXPECT_GT(fehler.size(), beginn.size()) << "no reason given";
+    EXPECT_EQ(fixtures::bytes(pfad("A1")), QByteArray("Text\r\n"));
+
+    EXPECT_TRUE(Notiz_lesen(memos(), "A2").isEmpty()) << "there is no file A2";
+}
+
 TEST_F(NotizDateien, KeysThatAreNoPlainNameTouchNothing)
 {
-    const QStringList abgewiesen = {"",     " ",   "..",  ".",   "a/b", "../Nachbar",
-                                    "a\\b", "A1.", "A1 ", "A:1", "A*"};
+    const QStringList abgewiesen = {"",    " ",   "..", ".",   "a/b", "../Nachbar", "a\\b", "A1.",
+                                    "A1 ", "A:1", "A*", "CON", "nul", "Aux.txt",    "COM1", "lpt9"};
     for (const QString& schluessel : abgewiesen) {
         SCOPED_TRACE(schluessel.toStdString());
         EXPECT_FALSE(istNotizschluessel(schluessel));

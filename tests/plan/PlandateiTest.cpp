@@ -5,8 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 using platform::StringGrid;
 
@@ -278,14 +282,18 @@ TEST_F(PlandateiTest, FailedSaveLeavesTheOldFileAndNamesThePath)
     const QByteArray alt = fixtures::bytes(pfad);
     plan.setCell(4, 1, "999");
 
+    const QString nichtGeschrieben = QStringLiteral("In %1 kann nicht geschrieben werden");
     const struct
     {
         const char* fall;
         QString ziel;
+        QString fehler; // %1 is the path
     } faelle[] = {
-        {"folder in place of the file", tmp.filePath("Ordner")},
-        {"project folder gone", tmp.filePath("weg/Allgemeinplan")},
-        {"read-only file", pfad},
+        // A folder is refused as soon as the save reads what stands there.
+        {"folder in place of the file", tmp.filePath("Ordner"),
+         "Datei %1 kann nicht geöffnet werden. " + QString::fromLocal8Bit(std::strerror(EISDIR))},
+        {"project folder gone", tmp.filePath("weg/Allgemeinplan"), nichtGeschrieben},
+        {"read-only file", pfad, nichtGeschrieben},
     };
     QDir(tmp.path()).mkdir("Ordner");
     QFile(pfad).setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -296,10 +304,68 @@ TEST_F(PlandateiTest, FailedSaveLeavesTheOldFileAndNamesThePath)
             Speicher_Massnahmen(fall.ziel, plan);
             ADD_FAILURE() << "the save reported success";
         } catch (const platform::Error& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("In %1 kann nicht geschrieben werden").arg(fall.ziel));
+            EXPECT_EQ(e.message(), fall.fehler.arg(fall.ziel));
         }
     }
     EXPECT_EQ(fixtures::bytes(pfad), alt);
+}
+
+TEST_F(PlandateiTest, AFileThatCannotBeReadIsNeverSavedOver)
+{
+    const QString pfad = laden("plan_gap_in_keys");
+    const QByteArray alt = fixtures::bytes(pfad);
+    plan.setCell(4, 2, "999");
+    QDir(tmp.path()).mkdir("Ordner");
+
+    const struct
+    {
+        const char* fall;
+        QString ziel;
+    } faelle[] = {
+        {"read error, folder writable", pfad},
+        {"folder in place of the file", tmp.filePath("Ordner")},
+    };
+    const fixtures::UnreadableFiles unlesbar({pfad});
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        const QString beginn = QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(fall.ziel);
+        try {
+            Speicher_Massnahmen(fall.ziel, plan);
+            ADD_FAILURE() << "the save reported success";
+        } catch (const platform::Error& e) {
+            EXPECT_TRUE(e.message().startsWith(beginn)) << e.message().toStdString();
+        }
+        try {
+            Plandatei_laden(fall.ziel, plan, kapitel);
+            ADD_FAILURE() << "an unreadable plan loaded";
+        } catch (const platform::Error& e) {
+            EXPECT_TRUE(e.message().startsWith(beginn)) << e.message().toStdString();
+        }
+        EXPECT_EQ(plan.cell(4, 2), "999") << "the grid keeps what the user typed";
+        EXPECT_EQ(plan.rowCount(), 6);
+    }
+    EXPECT_EQ(fixtures::bytes(pfad), alt);
+    EXPECT_TRUE(QFileInfo(tmp.filePath("Ordner")).isDir());
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"Allgemeinplan", "Ordner"}))
+        << "no temporary file left behind";
+}
+
+TEST_F(PlandateiTest, ASecondGridSectionNeverComesBack)
+{
+    // Two plans merged by hand: the first section is the plan, the second one only stale rows.
+    const QString pfad = laden("plan_grid_section_twice");
+    EXPECT_EQ(spalte(2), (QStringList{"ISMS.1 Sicherheitsmanagement", "Geltende Fassung", "", ""}));
+
+    Speicher_Massnahmen(pfad, plan);
+    const QByteArray gespeichert = fixtures::bytes(pfad);
+    EXPECT_EQ(gespeichert.count("[Projekt_Grid]"), 1) << gespeichert.toStdString();
+    EXPECT_FALSE(gespeichert.contains("Veraltete")) << gespeichert.toStdString();
+
+    Plandatei_laden(pfad, plan, kapitel);
+    EXPECT_EQ(spalte(2), (QStringList{"ISMS.1 Sicherheitsmanagement", "Geltende Fassung", "", ""}));
+    EXPECT_EQ(plan.cell(3, 2), "Müller");
+    EXPECT_EQ(rechne_Gesamtkosten(plan), 120);
 }
 
 } // namespace

@@ -19,6 +19,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // A program folder with the project "Rathaus" (general plan, one note) and the project "Anderes"
@@ -225,9 +228,50 @@ TEST_F(ProjektLebenTest, APlanThatCannotBeSavedStopsTheEnding)
     fenster.Beenden1->trigger();
 
     EXPECT_EQ(dialoge->texts("error"),
-              QStringList{"In " + rathaus + "/Allgemeinplan kann nicht geschrieben werden"});
+              QStringList{"Datei " + rathaus + "/Allgemeinplan kann nicht geöffnet werden. " +
+                          QString::fromLocal8Bit(std::strerror(EISDIR))});
     EXPECT_TRUE(dialoge->texts("confirm").isEmpty());
     EXPECT_EQ(fixtures::bytes(Vorlauf::Einstellung_Pfad), einstellungen);
+}
+
+TEST_F(ProjektLebenTest, AFileThatCannotBeReadIsNeverSavedOverAndItsChangeStaysPending)
+{
+    letztesProjekt("Rathaus");
+    aktivieren();
+    fixtures::write(Vorlauf::Stammdaten_Pfad, "[Diverses]\r\nUnternehm_Leitung=Frau Alt\r\n");
+    fixtures::write(Vorlauf::Projektdaten_Pfad, "[Projektdaten]\r\nBezeichnung=Altes Rathaus\r\n");
+    const struct
+    {
+        const char* was;
+        QString pfad;
+        bool* geaendert; // the change flag that must stay set, where the file has one
+    } faelle[] = {
+        {"plan", rathaus + "/Allgemeinplan", &fenster.Massnahmen_Daten_wurden_veraendert},
+        {"master data", Vorlauf::Stammdaten_Pfad, &fenster.Stammdaten_wurden_veraendert},
+        {"project data", Vorlauf::Projektdaten_Pfad, &fenster.Projektdaten_wurden_veraendert},
+        {"settings", Vorlauf::Einstellung_Pfad, nullptr},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        dialoge->clear();
+        const QByteArray vorher = fixtures::bytes(fall.pfad);
+        if (fall.geaendert)
+            *fall.geaendert = true;
+        const fixtures::UnreadableFiles unlesbar({fall.pfad});
+
+        fenster.Beenden1->trigger();
+
+        const QStringList fehler = dialoge->texts("error");
+        ASSERT_EQ(fehler.size(), 1);
+        EXPECT_TRUE(fehler[0].startsWith("Datei " + fall.pfad + " kann nicht geöffnet werden. "))
+            << fehler[0].toStdString();
+        EXPECT_TRUE(dialoge->texts("confirm").isEmpty());
+        EXPECT_EQ(fixtures::bytes(fall.pfad), vorher);
+        if (fall.geaendert) {
+            EXPECT_TRUE(*fall.geaendert) << "the next save point writes again";
+            *fall.geaendert = false;
+        }
+    }
 }
 
 TEST_F(ProjektLebenTest, ANoteThatCannotBeSavedNeverTrapsTheUser)

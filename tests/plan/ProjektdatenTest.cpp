@@ -17,6 +17,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 const QDate heute(2025, 6, 18);
@@ -432,7 +435,8 @@ TEST_F(ProjektdatenTest, RefusedWriteRaisesTheErrorAndLeavesWhatStoodThere)
         speichern(seite, pfad);
         FAIL() << "no error raised";
     } catch (const platform::Error& fehler) {
-        EXPECT_EQ(fehler.message(), QString("In %1 kann nicht geschrieben werden").arg(pfad));
+        EXPECT_EQ(fehler.message(), QString("Datei %1 kann nicht geöffnet werden. %2")
+                                        .arg(pfad, QString::fromLocal8Bit(std::strerror(EISDIR))));
     }
     EXPECT_TRUE(QFileInfo(pfad).isDir());
     EXPECT_EQ(fixtures::bytes(pfad + "/drin"), "bleibt");

@@ -26,6 +26,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 // A main window on an opened project "Rathaus" whose general and IT systems plans and one note
@@ -194,7 +197,8 @@ TEST_F(ProjektplanFensterTest, FailedSaveKeepsTheOldAreaOpenAndMarked)
         klicken(ziel);
 
         EXPECT_EQ(dialoge->texts("error"),
-                  QStringList{"In " + projekt + "/Anwender_Serverplan kann nicht geschrieben werden"});
+                  QStringList{"Datei " + projekt + "/Anwender_Serverplan kann nicht geöffnet werden. " +
+                              QString::fromLocal8Bit(std::strerror(EISDIR))});
         EXPECT_EQ(fenster.offeneRubrik(), Rubrik::SpezifischeServer);
         EXPECT_EQ(fenster.Aktuell_geoeffnete_Rubrik, projekt + "/Anwender_Serverplan");
         EXPECT_TRUE(markiert(fenster.Anwend_serv));

@@ -25,6 +25,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -269,14 +271,16 @@ TEST_F(StammdatenTest, RefusedWriteKeepsTheOldFile)
         const char* fall;
         std::function<void(const QString&)> verweigern;
         QByteArray bleibt;
+        QString fehler; // %1 is the path
     } faelle[] = {
         {"read-only file",
          [](const QString& p) {
              fixtures::write(p, "[Diverses]\r\nUnternehm_Leitung=alt\r\n");
              QFile::setPermissions(p, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
          },
-         "[Diverses]\r\nUnternehm_Leitung=alt\r\n"},
-        {"folder in its place", [](const QString& p) { QDir().mkpath(p); }, QByteArray()},
+         "[Diverses]\r\nUnternehm_Leitung=alt\r\n", "In %1 kann nicht geschrieben werden"},
+        {"folder in its place", [](const QString& p) { QDir().mkpath(p); }, QByteArray(),
+         "Datei %1 kann nicht geöffnet werden. " + QString::fromLocal8Bit(std::strerror(EISDIR))},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
@@ -288,7 +292,7 @@ TEST_F(StammdatenTest, RefusedWriteKeepsTheOldFile)
             seite.speicher_Stammdaten(ziel);
             ADD_FAILURE() << "the save must fail";
         } catch (const platform::Error& e) {
-            EXPECT_EQ(e.message(), "In " + ziel + " kann nicht geschrieben werden");
+            EXPECT_EQ(e.message(), fall.fehler.arg(ziel));
         }
         EXPECT_EQ(fixtures::bytes(ziel), fall.bleibt);
         EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(),

@@ -98,6 +98,50 @@ TEST(FilesPathTest, IsPlainNameAcceptsOnlyOnePathComponentWindowsCanHold)
         EXPECT_EQ(isPlainName(c.name), c.plain) << '"' << c.name.toStdString() << '"';
 }
 
+TEST(FilesPathTest, IsPlainNameRefusesTheDeviceNamesOfWindows)
+{
+    const struct
+    {
+        QString name;
+        bool plain;
+    } cases[] = {
+        // Devices in any letter case, with or without an extension, blanks before it included.
+        {"CON", false},
+        {"con", false},
+        {"Con.txt", false},
+        {"con.txt", false},
+        {"Nul.", false},
+        {"NUL", false},
+        {"nul.tar.gz", false},
+        {"PRN", false},
+        {"prn.ini", false},
+        {"aux", false},
+        {"AUX.Notiz", false},
+        {"COM1", false},
+        {"com9.log", false},
+        {"LPT1.log", false},
+        {"lpt9", false},
+        {"CON .txt", false},
+        {"COM\u00B9", false},
+        {"lpt\u00B3.txt", false},
+        // Names that only begin or end like a device are files.
+        {"CONSOLE", true},
+        {"Console.txt", true},
+        {"con1", true},
+        {"COM", true},
+        {"COM0", true},
+        {"COM10", true},
+        {"LPT", true},
+        {"lpt10.log", true},
+        {"nul_", true},
+        {"x.con", true},
+        {"Aux-Liste", true},
+        {"Auxiliar", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isPlainName(c.name), c.plain) << '"' << c.name.toStdString() << '"';
+}
+
 TEST(FilesPathTest, WindowsErrorNumberMapsTheCauses)
 {
     const struct

@@ -8,9 +8,22 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace platform;
 
 namespace {
+
+// The message of the platform::Error the call throws, or "<no error>".
+QString errorOf(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const Error& e) {
+        return e.message();
+    }
+    return QStringLiteral("<no error>");
+}
 
 class IniFileTest : public testing::Test
 {
@@ -171,8 +184,16 @@ TEST_F(IniFileTest, TheFirstOfARepeatedSectionCounts)
     EXPECT_TRUE(bytes.contains("[Allgemein]\r\nName=neu\r\n")) << bytes.toStdString();
     EXPECT_TRUE(bytes.endsWith("[ allgemein ]\r\nName=zweiter Abschnitt\r\n")) << bytes.toStdString();
 
+    // Erasing takes the repeated one as well, so nothing of it can come back.
     ini.eraseSection("allgemein");
-    EXPECT_EQ(ini.readString("Allgemein", "Name"), "zweiter Abschnitt");
+    EXPECT_FALSE(ini.sectionExists("Allgemein"));
+    EXPECT_EQ(ini.readString("Allgemein", "Name", "vorgabe"), "vorgabe");
+    EXPECT_EQ(ini.readSections(), QStringList{"Liste"});
+    ini.save();
+    const QByteArray erased = fixtures::bytes(file);
+    EXPECT_FALSE(erased.contains("Name=")) << erased.toStdString();
+    EXPECT_TRUE(erased.endsWith("[Liste]\r\nEintrag=eins\r\nEINTRAG=zwei\r\nOhneWert\r\n   \r\n"))
+        << erased.toStdString();
 }
 
 TEST_F(IniFileTest, NamesMatchWithoutRegardToCaseUmlautsIncluded)
@@ -259,13 +280,12 @@ TEST_F(IniFileTest, WritesUmlautsAndEuroAsWindows1252)
 
 TEST_F(IniFileTest, ARefusedWriteThrowsAndLeavesTheOldBytes)
 {
-    ASSERT_TRUE(QDir().mkdir(path("ordner.ini")));
     fixtures::write(path("schreibgeschuetzt.ini"), "[S]\r\na=alt\r\n");
     ASSERT_TRUE(QFile::setPermissions(path("schreibgeschuetzt.ini"),
                                       QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
-    for (const QString& name : {QStringLiteral("ordner.ini"), QStringLiteral("schreibgeschuetzt.ini"),
-                                QStringLiteral("fehlt/neu.ini")}) {
+    // A folder in the file's place is refused when the file is read, before any write.
+    for (const QString& name : {QStringLiteral("schreibgeschuetzt.ini"), QStringLiteral("fehlt/neu.ini")}) {
         IniFile ini(path(name));
         ini.writeString("S", "a", "neu");
         try {
@@ -277,6 +297,107 @@ TEST_F(IniFileTest, ARefusedWriteThrowsAndLeavesTheOldBytes)
         EXPECT_TRUE(ini.isModified()) << name.toStdString();
     }
     EXPECT_EQ(fixtures::bytes(path("schreibgeschuetzt.ini")), QByteArray("[S]\r\na=alt\r\n"));
-    EXPECT_TRUE(QFileInfo(path("ordner.ini")).isDir());
     EXPECT_FALSE(QFileInfo::exists(path("fehlt")));
+}
+
+TEST_F(IniFileTest, AMissingFileReadsAsEmptyAnUnreadableOneIsAnError)
+{
+    fixtures::write(path("datei"), "kein Ordner");
+    const QString missing[] = {"fehlt.ini", "fehlt/neu.ini", "datei/neu.ini"};
+    for (const QString& name : missing) {
+        SCOPED_TRACE(name.toStdString());
+        const IniFile ini(path(name));
+        EXPECT_TRUE(ini.readSections().isEmpty());
+        EXPECT_EQ(ini.readString("S", "a", "vorgabe"), "vorgabe");
+    }
+
+    // Both are there, so neither may read as empty: a save would replace what it never saw.
+    ASSERT_TRUE(QDir().mkdir(path("ordner.ini")));
+    fixtures::write(path("unlesbar.ini"), "[S]\r\na=1\r\n");
+    const fixtures::UnreadableFiles unreadable({path("unlesbar.ini")});
+    for (const QString& name : {QStringLiteral("ordner.ini"), QStringLiteral("unlesbar.ini")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString prefix = QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(path(name));
+        const QString message = errorOf([&] { IniFile ini(path(name)); });
+        EXPECT_TRUE(message.startsWith(prefix)) << message.toStdString();
+        EXPECT_GT(message.size(), prefix.size()) << "no reason given";
+    }
+    EXPECT_TRUE(QFileInfo(path("ordner.ini")).isDir());
+    EXPECT_EQ(fixtures::bytes(path("unlesbar.ini")), QByteArray("[S]\r\na=1\r\n"));
+}
+
+TEST_F(IniFileTest, ALineBreakInANameOrValueIsRefusedAndNothingIsWritten)
+{
+    const QByteArray before = "[S]\r\na=1\r\n";
+    const struct
+    {
+        const char* what;
+        QString section;
+        QString key;
+        QString value;
+        QString named; // the key as the message names it, on one line
+        QString namedSection;
+    } cases[] = {
+        {"LF in a value", "S", "a", "zwei\nZeilen", "a", "S"},
+        {"CR in a value", "S", "a", "zwei\rZeilen", "a", "S"},
+        {"CR LF in a new key's value", "S", "neu", "x\r\n[T]", "neu", "S"},
+        {"LF in a key", "S", "b\nc", "1", "b c", "S"},
+        {"CR in a section", "S\rT", "a", "1", "a", "S T"},
+        {"a break at the end", "S", "a", "1\r\n", "a", "S"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::write(path("f.ini"), before);
+        IniFile ini(path("f.ini"));
+        EXPECT_EQ(errorOf([&] { ini.writeString(c.section, c.key, c.value); }),
+                  QStringLiteral("Der Eintrag %1 im Abschnitt %2 von %3 enthält einen Zeilenumbruch und wird "
+                                 "nicht geschrieben.")
+                      .arg(c.named, c.namedSection, path("f.ini")));
+        EXPECT_FALSE(ini.isModified());
+        EXPECT_EQ(ini.readString("S", "a"), "1");
+        ini.save();
+        EXPECT_EQ(fixtures::bytes(path("f.ini")), before);
+    }
+}
+
+TEST_F(IniFileTest, EraseSectionTakesEveryRepeatedSection)
+{
+    fixtures::write(path("f.ini"), "[Projekt_Grid]\r\nGridzeile1=neu\r\n\r\n[T]\r\nt=1\r\n\r\n"
+                                   "[projekt_grid]\r\nGridzeile1=alt\r\nGridzeile2=alt\r\n");
+    IniFile ini(path("f.ini"));
+    EXPECT_EQ(ini.readString("Projekt_Grid", "Gridzeile2", "fehlt"), "fehlt") << "the first section counts";
+    ini.eraseSection("Projekt_Grid");
+    ini.writeString("Projekt_Grid", "Gridzeile1", "neu");
+    ini.save();
+    EXPECT_EQ(fixtures::bytes(path("f.ini")),
+              QByteArray("[T]\r\nt=1\r\n\r\n[Projekt_Grid]\r\nGridzeile1=neu\r\n"));
+}
+
+TEST_F(IniFileTest, SectionLookUpStaysRightThroughEraseAppendAndClear)
+{
+    fixtures::write(path("f.ini"), "[B]\r\nb=1\r\n[A]\r\na=1\r\n[C]\r\nc=1\r\n[a]\r\na=2\r\n");
+    IniFile ini(path("f.ini"));
+    EXPECT_EQ(ini.readString("a", "A"), "1");
+
+    // Every section behind the erased one moves up; each name must still find its own.
+    ini.eraseSection("b");
+    EXPECT_EQ(ini.readString("A", "a"), "1");
+    EXPECT_EQ(ini.readString("C", "c"), "1");
+    EXPECT_EQ(ini.readSections(), QStringList({"A", "C"}));
+
+    ini.writeString("D", "d", "4");
+    ini.writeString("d", "e", "5");
+    ini.writeString("C", "c", "3");
+    EXPECT_EQ(ini.readSection("D"), QStringList({"d", "e"}));
+    ini.save();
+    EXPECT_EQ(fixtures::bytes(path("f.ini")),
+              QByteArray("[A]\r\na=1\r\n[C]\r\nc=3\r\n[a]\r\na=2\r\n\r\n[D]\r\nd=4\r\ne=5\r\n"));
+
+    ini.clear();
+    EXPECT_FALSE(ini.sectionExists("A"));
+    EXPECT_FALSE(ini.sectionExists("D"));
+    ini.writeString("A", "x", "1");
+    ini.writeString("a", "y", "2");
+    ini.save();
+    EXPECT_EQ(fixtures::bytes(path("f.ini")), QByteArray("[A]\r\nx=1\r\ny=2\r\n"));
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 using namespace platform;
 
@@ -64,13 +65,61 @@ TEST_F(TextFileTest, ReadsEncodingAndLineBreaksOfAnyOrigin)
     }
 }
 
+TEST_F(TextFileTest, Cp1252ReadingTakesEveryByteAsText)
+{
+    // What readTextFile takes for a byte-order mark is text here, the rest reads alike.
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"like a UTF-8 mark", QByteArray("\xEF\xBB\xBFM\xFCller\r\nx"), {"ï»¿Müller", "x"}},
+        {"like a UTF-16 LE mark", QByteArray("\xFF\xFE\r\n\x80"), {"ÿþ", "€"}},
+        {"like a UTF-16 BE mark",
+         QByteArray("\xFE\xFF"
+                    "a\rb"),
+         {"þÿa", "b"}},
+        {"mixed breaks", QByteArray("a\nb\rc\r\nd\r\n"), {"a", "b", "c", "d"}},
+        {"empty file", QByteArray(), {}},
+    };
+    for (const auto& c : cases) {
+        fixtures::write(path("t.txt"), c.bytes);
+        EXPECT_EQ(show(readCp1252TextFile(path("t.txt"))), show(c.lines)) << c.what;
+    }
+}
+
+TEST_F(TextFileTest, ReadsMadeToFailLeaveTheFolderWritable)
+{
+    fixtures::write(path("unlesbar.txt"), "alt\r\n");
+    fixtures::write(path("lesbar.txt"), "da\r\n");
+    // The same file spelt another way is the same file.
+    auto unreadable =
+        std::make_unique<fixtures::UnreadableFiles>(QStringList{m_dir.path() + "/./unlesbar.txt"});
+
+    const QString prefix = QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(path("unlesbar.txt"));
+    for (const auto& read : std::initializer_list<std::function<void()>>{
+             [&] { readTextFile(path("unlesbar.txt")); }, [&] { readFileBytes(path("unlesbar.txt")); },
+             [&] { readCp1252TextFile(path("unlesbar.txt")); }}) {
+        const QString message = errorOf(read);
+        EXPECT_TRUE(message.startsWith(prefix)) << message.toStdString();
+        EXPECT_GT(message.size(), prefix.size()) << "no reason given";
+    }
+    EXPECT_EQ(readTextFile(path("lesbar.txt")), QStringList{"da"});
+    EXPECT_EQ(writeFileAtomic(path("neu.txt"), "neu"), QString());
+
+    unreadable.reset();
+    EXPECT_EQ(readTextFile(path("unlesbar.txt")), QStringList{"alt"});
+}
+
 TEST_F(TextFileTest, ReadingRefusesAMissingFileOrAFolder)
 {
     ASSERT_TRUE(QDir().mkdir(path("ordner")));
     for (const QString& name : {QStringLiteral("fehlt.txt"), QStringLiteral("ordner")}) {
         const QString prefix = QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(path(name));
         for (const auto& read : std::initializer_list<std::function<void()>>{
-                 [&] { readTextFile(path(name)); }, [&] { readFileBytes(path(name)); }}) {
+                 [&] { readTextFile(path(name)); }, [&] { readFileBytes(path(name)); },
+                 [&] { readCp1252TextFile(path(name)); }}) {
             const QString message = errorOf(read);
             EXPECT_TRUE(message.startsWith(prefix)) << message.toStdString();
             EXPECT_GT(message.size(), prefix.size()) << "no reason given";

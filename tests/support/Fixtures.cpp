@@ -1,5 +1,7 @@
 #include "support/Fixtures.h"
 
+#include "platform/TextFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +36,16 @@ void write(const QString& path, const QByteArray& data)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     f.write(data);
+}
+
+UnreadableFiles::UnreadableFiles(const QStringList& paths)
+{
+    platform::failReadsForTests(paths);
+}
+
+UnreadableFiles::~UnreadableFiles()
+{
+    platform::failReadsForTests({});
 }
 
 } // namespace fixtures

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QTemporaryDir;
 
@@ -16,5 +17,16 @@ QString copy(const QString& relative, const QString& folder, const QString& asNa
 
 QByteArray bytes(const QString& path);
 void write(const QString& path, const QByteArray& bytes);
+
+// While it lives, reads of these files fail as reads of a file that is there but cannot be read;
+// their folders stay writable. Tests run as root, where taking the read permission stops nothing.
+class UnreadableFiles
+{
+public:
+    explicit UnreadableFiles(const QStringList& paths);
+    ~UnreadableFiles();
+    UnreadableFiles(const UnreadableFiles&) = delete;
+    UnreadableFiles& operator=(const UnreadableFiles&) = delete;
+};
 
 } // namespace fixtures

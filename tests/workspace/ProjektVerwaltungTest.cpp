@@ -29,6 +29,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -368,6 +370,12 @@ TEST_F(ProjektVerwaltungTest, RefusedNamesCreateNothingAndKeepTheCurrentProject)
         {"Projekt ☃", "", ungueltig},
         // Too long for the file system: the folder cannot be made.
         {QString(300, u'x'), "", ungueltig},
+        // Device names of Windows: the folder would be no folder there.
+        {"CON", "", ungueltig},
+        {"con.txt", "", ungueltig},
+        {"Nul.", "", ungueltig},
+        {"LPT1.log", "", ungueltig},
+        {"com9", "", ungueltig},
     };
 
     bedienen([&] {
@@ -463,7 +471,8 @@ TEST_F(ProjektVerwaltungTest, FailureAfterTheFolderWasMadeRestoresTheCurrentProj
         klicken(verwaltung.hinzufuegen);
 
         EXPECT_EQ(dialoge->texts("error"),
-                  QStringList{"In " + neubau + "/Serverplan kann nicht geschrieben werden"});
+                  QStringList{"Datei " + neubau + "/Serverplan kann nicht geöffnet werden. " +
+                              QString::fromLocal8Bit(std::strerror(EISDIR))});
         EXPECT_EQ(Vorlauf::Aktuelles_Projekt, "Rathaus");
         EXPECT_EQ(Vorlauf::Aktuelles_Projekt_Verz, rathaus);
         EXPECT_EQ(Vorlauf::Allgemeinplan_Pfad, rathaus + "/Allgemeinplan");
