@@ -8,12 +8,16 @@ int main(int argc, char* argv[])
     platform::Application app(argc, argv);
     QApplication::setApplicationName("TarVik");
 
-    // Every window is made once, before anything runs, and lives until the program ends.
-    FVorlauf = new TFVorlauf;
-    FProjektplan = new TFProjektplan;
-    FProjektVerwaltung = new TFProjektVerwaltung;
-    FVorlauf->setHauptfenster(FProjektplan);
-    FProjektVerwaltung->setHauptfenster(FProjektplan);
+    // Every window is made once, before anything runs, and lives until the program ends; the
+    // application outlives them, so they go before it does.
+    TFVorlauf vorlauf;
+    TFProjektplan projektplan;
+    TFProjektVerwaltung projektVerwaltung;
+    FVorlauf = &vorlauf;
+    FProjektplan = &projektplan;
+    FProjektVerwaltung = &projektVerwaltung;
+    vorlauf.setHauptfenster(&projektplan);
+    projektVerwaltung.setHauptfenster(&projektplan);
 
-    return FVorlauf->FormShow(QCoreApplication::applicationDirPath());
+    return vorlauf.FormShow(QCoreApplication::applicationDirPath());
 }

@@ -1,23 +1,19 @@
 #include "QtDialogs.h"
 
+#include "Desktop.h"
 #include "Form.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QMimeDatabase>
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace platform {
@@ -25,7 +21,6 @@ namespace platform {
 namespace {
 
 const QString applicationTitle = QStringLiteral("TarVik");
-constexpr int toolTimeoutMs = 3000;
 
 // Boxes and dialogs sit on the window the user is working in, so they come up in front of it.
 QWidget* dialogParent()
@@ -59,162 +54,6 @@ QString withoutShownPatterns(const QString& description, const QStringList& patt
     return description.left(open).trimmed();
 }
 
-bool hasBlockedExtension(const QFileInfo& file)
-{
-    static const QStringList blocked = {
-        QStringLiteral("exe"), QStringLiteral("com"), QStringLiteral("bat"),
-        QStringLiteral("cmd"), QStringLiteral("hta"), QStringLiteral("pif"),
-        QStringLiteral("scf"), QStringLiteral("scr"), QStringLiteral("desktop"),
-    };
-    return blocked.contains(file.suffix().toLower());
-}
-
-// Types that a desktop hands to an interpreter, a loader or an installer instead of a viewer.
-bool isRunnableType(const QMimeType& mime)
-{
-    static const QStringList runnable = {
-        QStringLiteral("application/x-executable"),
-        QStringLiteral("application/x-sharedlib"),
-        QStringLiteral("application/x-shellscript"),
-        QStringLiteral("application/x-desktop"),
-        QStringLiteral("application/x-ms-dos-executable"),
-        QStringLiteral("application/x-msdownload"),
-        QStringLiteral("application/x-ms-ne-executable"),
-        QStringLiteral("application/x-ms-shortcut"),
-        QStringLiteral("application/x-msi"),
-        QStringLiteral("application/x-pef-executable"),
-        QStringLiteral("application/x-java-archive"),
-        QStringLiteral("application/x-java-jnlp-file"),
-        QStringLiteral("application/x-python-bytecode"),
-        QStringLiteral("application/x-perl"),
-        QStringLiteral("application/x-ruby"),
-        QStringLiteral("application/x-php"),
-        QStringLiteral("application/x-awk"),
-        QStringLiteral("application/vnd.appimage"),
-        QStringLiteral("application/vnd.flatpak"),
-        QStringLiteral("application/vnd.flatpak.ref"),
-        QStringLiteral("application/vnd.flatpak.repo"),
-        QStringLiteral("text/x-python"),
-        QStringLiteral("text/x-python3"),
-        QStringLiteral("text/x-lua"),
-        QStringLiteral("text/x-msdos-batch"),
-        QStringLiteral("text/vbscript"),
-    };
-    if (!mime.isValid())
-        return false;
-    for (const QString& type : runnable) {
-        if (mime.inherits(type))
-            return true;
-    }
-    return false;
-}
-
-QStringList applicationFolders()
-{
-    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
-    const QStringList usual = {
-        QDir::homePath() + QStringLiteral("/.local/share/applications"),
-        QStringLiteral("/usr/local/share/applications"),
-        QStringLiteral("/usr/share/applications"),
-    };
-    for (const QString& folder : usual) {
-        if (!folders.contains(folder))
-            folders << folder;
-    }
-    return folders;
-}
-
-// A desktop file id names "kde/foo.desktop" below an applications folder "kde-foo.desktop".
-QString findDesktopFile(const QString& desktopId)
-{
-    const QStringList folders = applicationFolders();
-    for (const QString& folder : folders) {
-        const QString direct = folder + u'/' + desktopId;
-        if (QFileInfo(direct).isFile())
-            return direct;
-    }
-    for (const QString& folder : folders) {
-        const QDir root(folder);
-        QDirIterator it(folder, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (root.relativeFilePath(path).replace(u'/', u'-') == desktopId)
-                return path;
-        }
-    }
-    return {};
-}
-
-QString execLine(const QString& desktopFile)
-{
-    QFile file(desktopFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    bool inMainGroup = false;
-    for (QString line : lines) {
-        line = line.trimmed();
-        if (line.startsWith(u'[')) {
-            inMainGroup = line == QStringLiteral("[Desktop Entry]");
-            continue;
-        }
-        if (!inMainGroup)
-            continue;
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals > 0 && line.left(equals).trimmed() == QStringLiteral("Exec"))
-            return line.mid(equals + 1).trimmed();
-    }
-    return {};
-}
-
-// The program of an Exec= line: its first word, which may be quoted with \" and \\ inside.
-QString firstWord(const QString& command)
-{
-    if (!command.startsWith(u'"'))
-        return command.section(u' ', 0, 0, QString::SectionSkipEmpty);
-    QString word;
-    for (qsizetype i = 1; i < command.size(); ++i) {
-        const QChar c = command.at(i);
-        if (c == u'"')
-            return word;
-        if (c == u'\\' && i + 1 < command.size())
-            word += command.at(++i);
-        else
-            word += c;
-    }
-    return {};
-}
-
-QString resolveProgram(const QString& program)
-{
-    if (program.isEmpty())
-        return {};
-    if (program.contains(u'/')) {
-        const QFileInfo info(program);
-        return info.isAbsolute() && info.isFile() && info.isExecutable() ? info.absoluteFilePath()
-                                                                         : QString();
-    }
-    return QStandardPaths::findExecutable(program);
-}
-
-QString defaultDesktopId(const QString& mimeName)
-{
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (xdgMime.isEmpty())
-        return {};
-    QProcess process;
-    process.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), mimeName});
-    if (!process.waitForFinished(toolTimeoutMs)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return {};
-    const QString id = QString::fromUtf8(process.readAllStandardOutput()).section(u'\n', 0, 0).trimmed();
-    return id.endsWith(QStringLiteral(".desktop")) && !id.contains(u'/') ? id : QString();
-}
-
 } // namespace
 
 QString qtFileFilter(const QString& filter)
@@ -239,17 +78,6 @@ QString qtFileFilter(const QString& filter)
         entries << (description.isEmpty() ? joined : QStringLiteral("%1 (%2)").arg(description, joined));
     }
     return entries.join(QStringLiteral(";;"));
-}
-
-bool mayOpenThroughDesktop(const QString& path)
-{
-    const QFileInfo file(path);
-    if (!file.isFile() || hasBlockedExtension(file))
-        return false;
-    // Both views count: the desktop may decide by either, and a renamed program stays a program.
-    const QMimeDatabase mimes;
-    return !isRunnableType(mimes.mimeTypeForFile(file, QMimeDatabase::MatchExtension)) &&
-           !isRunnableType(mimes.mimeTypeForFile(file, QMimeDatabase::MatchContent));
 }
 
 void QtDialogs::showMessage(const QString& text)
@@ -350,19 +178,7 @@ bool QtDialogs::shellOpen(const QString& fileOrUrl)
 
 QString QtDialogs::associatedProgram(const QString& filePath)
 {
-    const QFileInfo file(filePath);
-    if (!file.isFile())
-        return {};
-    const QMimeType mime = QMimeDatabase().mimeTypeForFile(file);
-    if (!mime.isValid())
-        return {};
-    const QString desktopId = defaultDesktopId(mime.name());
-    if (desktopId.isEmpty())
-        return {};
-    const QString desktopFile = findDesktopFile(desktopId);
-    if (desktopFile.isEmpty())
-        return {};
-    return resolveProgram(firstWord(execLine(desktopFile)));
+    return platform::associatedProgram(filePath);
 }
 
 bool QtDialogs::shellPrintTo(const QString& filePath, const QString& printerName)

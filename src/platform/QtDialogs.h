@@ -34,8 +34,4 @@ public:
 // one without an extension.
 QString qtFileFilter(const QString& filter);
 
-// True only for an existing file that the desktop may open without running a program: neither
-// its extension nor its content (an executable, a script, a launcher) may make it one.
-bool mayOpenThroughDesktop(const QString& path);
-
 } // namespace platform

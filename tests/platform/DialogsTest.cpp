@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 #include "platform/QtDialogs.h"
+#include "support/ScopedEnv.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
@@ -39,29 +40,6 @@ QByteArray readFile(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const QByteArray& value)
-        : m_name(name), m_wasSet(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnv()
-    {
-        if (m_wasSet)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    bool m_wasSet;
-    QByteArray m_old;
-};
 
 // Acts on the message box once its own modal loop shows it; gives up rather than act on nothing.
 void whenBoxShows(std::function<void(QMessageBox*)> action, int triesLeft = 100)
@@ -295,49 +273,6 @@ TEST(FileFilter, OldFiltersBecomeQtFilters)
     };
     for (const Case& c : cases)
         EXPECT_EQ(platform::qtFileFilter(QString::fromUtf8(c.old)), QString::fromUtf8(c.qt)) << c.old;
-}
-
-TEST(DesktopOpen, OnlyFilesThatRunNoProgramMayBeOpened)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile::copy(QStringLiteral("/bin/true"), dir.filePath(QStringLiteral("bild.jpg")));
-    QFile::copy(QStringLiteral("/bin/true"), dir.filePath(QStringLiteral("programm")));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ordner.pdf")));
-    struct Case
-    {
-        const char* name;
-        QByteArray content;
-        bool mayOpen;
-    };
-    const Case cases[] = {
-        {"bericht.pdf", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n", true},
-        {"BERICHT.PDF", "%PDF-1.4\n", true},
-        {"notiz.txt", "Hallo\r\n", true},
-        {"daten.csv", "a;b\r\n1;2\r\n", true},
-        {"liesmich", "Nur Text ohne Endung.\n", true},
-        {"start.desktop", "[Desktop Entry]\nType=Application\nName=x\nExec=sh\n", false},
-        {"SETUP.EXE", "MZ\x90\x00", false},
-        {"alt.Com", "MZ", false},
-        {"job.bat", "@echo off\r\n", false},
-        {"job.CMD", "@echo off\r\n", false},
-        {"seite.hta", "<html></html>", false},
-        {"skript", "#!/bin/sh\necho hallo\n", false},
-        {"werkzeug", "#!/usr/bin/env python3\nprint(1)\n", false},
-        {"lauf.sh", "echo hallo\n", false},
-    };
-    for (const Case& c : cases)
-        writeFile(dir.filePath(QString::fromUtf8(c.name)), c.content);
-    for (const Case& c : cases) {
-        EXPECT_EQ(platform::mayOpenThroughDesktop(dir.filePath(QString::fromUtf8(c.name))), c.mayOpen)
-            << c.name;
-    }
-    EXPECT_FALSE(platform::mayOpenThroughDesktop(dir.filePath(QStringLiteral("bild.jpg"))))
-        << "a program renamed to a picture";
-    EXPECT_FALSE(platform::mayOpenThroughDesktop(dir.filePath(QStringLiteral("programm"))));
-    EXPECT_FALSE(platform::mayOpenThroughDesktop(dir.filePath(QStringLiteral("ordner.pdf"))));
-    EXPECT_FALSE(platform::mayOpenThroughDesktop(dir.filePath(QStringLiteral("fehlt.pdf"))));
-    EXPECT_FALSE(platform::mayOpenThroughDesktop(QString()));
 }
 
 // A desktop of its own in a temporary folder: xdg-mime answers from a file, desktop files lie
