@@ -33,10 +33,11 @@ platform::ComboBox* auswahlliste(QWidget* seite, const char* name, const QFont& 
     // The list is laid over a cell as wide as its longest entry, so the hint must follow the
     // entries as they change.
     liste->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    // Cream for the box and its open list; the entry under the mouse keeps the palette's
-    // highlight, so it stays readable.
+    // Cream for the box and its open list of the person and status lists; the entry under the
+    // mouse in the open list is white on navy, readable on any list colour.
     if (creme)
         platform::setBackgroundColour(*liste, Creme);
+    platform::setHighlightColours(*liste, QColor(0x00, 0x00, 0x80), Qt::white);
     liste->hide();
     return liste;
 }

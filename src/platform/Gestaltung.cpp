@@ -3,6 +3,7 @@
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -75,9 +76,14 @@ void setBackgroundColour(QWidget& widget, const QColor& colour)
     // Each kind of control paints its background in a colour role of its own; a window's colour
     // must not reach the edits and lists on it, which keep theirs.
     QPalette p = widget.palette();
-    if (qobject_cast<QComboBox*>(&widget)) {
+    if (auto* liste = qobject_cast<QComboBox*>(&widget)) {
         p.setColor(QPalette::Button, colour);
         p.setColor(QPalette::Base, colour);
+        // The open list is a window of its own that does not take the list's palette.
+        QPalette offen = liste->view()->palette();
+        offen.setColor(QPalette::Base, colour);
+        offen.setColor(QPalette::Window, colour);
+        liste->view()->setPalette(offen);
     } else if (qobject_cast<QAbstractScrollArea*>(&widget) || qobject_cast<QLineEdit*>(&widget) ||
                qobject_cast<QAbstractSpinBox*>(&widget)) {
         p.setColor(QPalette::Base, colour);
@@ -96,6 +102,22 @@ void setTextColour(QWidget& widget, const QColor& colour)
             p.setColor(gruppe, rolle, colour);
     }
     widget.setPalette(p);
+}
+
+void setHighlightColours(QWidget& widget, const QColor& background, const QColor& text)
+{
+    const auto setzen = [&](QWidget& w) {
+        QPalette p = w.palette();
+        for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive}) {
+            p.setColor(gruppe, QPalette::Highlight, background);
+            p.setColor(gruppe, QPalette::HighlightedText, text);
+        }
+        w.setPalette(p);
+    };
+    setzen(widget);
+    // A drop-down list's open list is a window of its own that does not take the list's palette.
+    if (auto* liste = qobject_cast<QComboBox*>(&widget))
+        setzen(*liste->view());
 }
 
 void setGridLook(StringGrid& grid, const GridLook& look)

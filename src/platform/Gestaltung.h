@@ -28,6 +28,9 @@ void setBackgroundColour(QWidget& widget, const QColor& colour);
 // The colour of the control's text while it is enabled; disabled, it keeps the greyed look.
 void setTextColour(QWidget& widget, const QColor& colour);
 
+// The colours of the chosen entry of a list, or of the entry under the mouse in an open list.
+void setHighlightColours(QWidget& widget, const QColor& background, const QColor& text);
+
 // How a string grid looks: its cells' background, its lines and its title cells.
 struct GridLook
 {
