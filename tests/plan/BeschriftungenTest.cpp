@@ -231,6 +231,26 @@ TEST_F(BeschriftungenTest, HintUnderTheModuleButtonStaysClearOfTheNoteMemo)
     EXPECT_FALSE(b->text.translated(hinweis->pos()).intersects(fenster.Projekt_Grid->geometry()));
 }
 
+TEST_F(BeschriftungenTest, PlanAndHistoryGridsGrowAndShrinkWithTheWindowsHeight)
+{
+    const std::pair<QWidget*, QWidget*> gitter[] = {{fenster.TabSheet3, fenster.Projekt_Grid},
+                                                    {fenster.TabSheet4, fenster.TabSheet4->Historie_Grid}};
+    for (const auto& [seite, grid] : gitter) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        fenster.PageControl1->setCurrentWidget(seite);
+        for (const int hoehe : {Entwurfsgroesse.height() + 120, Entwurfsgroesse.height() - 60}) {
+            const QRect vorher = grid->geometry();
+            fenster.resize(Entwurfsgroesse.width(), hoehe);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fenster.height() == hoehe; }));
+            EXPECT_EQ(grid->geometry().topLeft(), vorher.topLeft());
+            EXPECT_EQ(grid->width(), vorher.width());
+            EXPECT_EQ(seite->height() - grid->geometry().bottom() - 1, 8)
+                << "its distance to the bottom edge";
+        }
+        fenster.resize(Entwurfsgroesse);
+    }
+}
+
 TEST_F(BeschriftungenTest, EveryCaptionOfTheProjectManagementWindowFitsItsControl)
 {
     TFProjektVerwaltung verwaltung;
