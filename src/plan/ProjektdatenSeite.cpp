@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/DatePicker.h"
 #include "platform/Fonts.h"
+#include "platform/Gestaltung.h"
 #include "platform/Regional.h"
 #include "platform/StringGrid.h"
 
@@ -17,13 +18,6 @@ namespace {
 // Rows the user can fill beyond the history entries read.
 constexpr int Leerzeilen_nach_Historie = 30;
 constexpr int Historie_Zeilen_Anfang = 150;
-constexpr int Historie_Oben = 182;
-constexpr int Historie_Abstand_unten = 8;
-
-QFont schrift(const QString& familie, int pixel)
-{
-    return platform::pixelFont(familie, pixel, true);
-}
 
 void Datum_lesen(const QString& gespeichert, platform::DatePicker& picker, std::optional<QString>& unlesbar)
 {
@@ -51,30 +45,36 @@ QString Datum_fuer_Datei(const platform::DatePicker& picker, const std::optional
 
 ProjektdatenSeite::ProjektdatenSeite(QWidget* parent) : QWidget(parent)
 {
+    Layout_aufbauen();
+    Verbindungen_herstellen();
+}
+
+void ProjektdatenSeite::Layout_aufbauen()
+{
+    using platform::pixelFont;
+    const QColor navy(0x00, 0x00, 0x80);
+
     GroupBox1 = new QGroupBox("Projekt", this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(51, 24, 577, 130);
-    GroupBox1->setFont(schrift("Arial", 13));
-    GroupBox1->setStyleSheet("QGroupBox { color: black; }");
+    GroupBox1->setFont(pixelFont("Arial", 13, true));
+    platform::setTextColour(*GroupBox1, Qt::black);
 
-    Label8 = new QLabel("Start Datum", GroupBox1);
+    Label8 = platform::labelAt(GroupBox1, "Start Datum", 40, 51);
     Label8->setObjectName("Label8");
-    Label9 = new QLabel("Ende Datum", GroupBox1);
+    Label9 = platform::labelAt(GroupBox1, "Ende Datum", 40, 86);
     Label9->setObjectName("Label9");
     for (QLabel* label : {Label8, Label9}) {
-        label->setFont(schrift("MS Sans Serif", 11));
-        label->setStyleSheet("QLabel { color: navy; }");
+        label->setFont(pixelFont("MS Sans Serif", 11, true));
+        platform::setTextColour(*label, navy);
+        label->adjustSize();
     }
-    Label8->move(40, 51);
-    Label9->move(40, 86);
-    Label8->adjustSize();
-    Label9->adjustSize();
 
     // The name travels with the project's data but is no field the user edits.
     Bez_Projekt = new QLineEdit(GroupBox1);
     Bez_Projekt->setObjectName("Bez_Projekt");
     Bez_Projekt->setGeometry(144, 27, 432, 21);
-    Bez_Projekt->setFont(schrift("Microsoft Sans Serif", 11));
+    Bez_Projekt->setFont(pixelFont("Microsoft Sans Serif", 11, true));
     Bez_Projekt->setFrame(false);
     Bez_Projekt->setEnabled(false);
     Bez_Projekt->hide();
@@ -87,20 +87,20 @@ ProjektdatenSeite::ProjektdatenSeite(QWidget* parent) : QWidget(parent)
     Ende_Projekt->setObjectName("Ende_Projekt");
     Ende_Projekt->setGeometry(144, 78, 125, 24);
     for (platform::DatePicker* picker : {Start_Projekt, Ende_Projekt})
-        picker->setFont(schrift("MS Sans Serif", 13));
+        picker->setFont(pixelFont("MS Sans Serif", 13, true));
 
-    Label11 = new QLabel("Historie", this);
+    Label11 = platform::labelAt(this, "Historie", 56, 160);
     Label11->setObjectName("Label11");
-    Label11->setFont(schrift("Tahoma", 13));
-    Label11->setStyleSheet("QLabel { color: black; }");
-    Label11->move(56, 160);
+    Label11->setFont(pixelFont("Tahoma", 13, true));
+    platform::setTextColour(*Label11, Qt::black);
     Label11->adjustSize();
 
     Historie_Grid = new platform::StringGrid(this);
     Historie_Grid->setObjectName("Historie_Grid");
-    Historie_Grid->setGeometry(56, Historie_Oben, 845, 379);
-    Historie_Grid->setFont(schrift("Tahoma", 13));
-    Historie_Grid->setStyleSheet("QTableView { background-color: white; color: navy; }");
+    Historie_Grid->setGeometry(56, 182, 845, 379);
+    Historie_Grid->setFont(pixelFont("Tahoma", 13, true));
+    platform::setBackgroundColour(*Historie_Grid, Qt::white);
+    platform::setTextColour(*Historie_Grid, navy);
     Historie_Grid->beginUpdate();
     Historie_Grid->setColCount(3);
     Historie_Grid->setFixedCols(0);
@@ -109,7 +109,12 @@ ProjektdatenSeite::ProjektdatenSeite(QWidget* parent) : QWidget(parent)
     Historie_Grid->setDefaultRowHeight(20);
     Historie_Grid->endUpdate();
     Historie_Grid->setEditingEnabled(true);
+    // The history grows and shrinks with the page's height, its top edge staying where it is.
+    platform::anchor(*Historie_Grid, Qt::BottomEdge, 8, 100);
+}
 
+void ProjektdatenSeite::Verbindungen_herstellen()
+{
     connect(Start_Projekt, &platform::DatePicker::clicked, this, &ProjektdatenSeite::Projektdaten_Change);
     connect(Ende_Projekt, &platform::DatePicker::clicked, this, &ProjektdatenSeite::Projektdaten_Change);
     connect(Start_Projekt, &platform::DatePicker::changedByUser, this, [this] {
@@ -192,12 +197,4 @@ Projektdaten ProjektdatenSeite::Projektdaten_sammeln() const
 void ProjektdatenSeite::Bezeichnung_setzen(const QString& Bezeichnung)
 {
     Bez_Projekt->setText(Bezeichnung);
-}
-
-void ProjektdatenSeite::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // The history grows and shrinks with the page's height, its top edge staying where it is.
-    Historie_Grid->resize(Historie_Grid->width(),
-                          std::max(100, height() - Historie_Oben - Historie_Abstand_unten));
 }

@@ -54,10 +54,10 @@ signals:
     // A click on the dates or the history, a move in the history, or a change by keyboard.
     void Projektdaten_Change();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
+    void Layout_aufbauen();
+    void Verbindungen_herstellen();
+
     // The stored text of a date that did not read, written back as it was until the user picks
     // another date, so that a file from another regional setting loses nothing.
     std::optional<QString> m_startUnlesbar;

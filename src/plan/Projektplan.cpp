@@ -79,8 +79,6 @@ void TFProjektplan::Verbindungen_herstellen()
             guarded(this, &TFProjektplan::Projektverwaltung1Click));
     connect(Beenden1, &QAction::triggered, this, guarded(this, &TFProjektplan::Beenden1Click));
     Zellen_Verbindungen_herstellen();
-
-    TabSheet3->installEventFilter(this);
 }
 
 void TFProjektplan::Gitter_auslegen()
@@ -340,13 +338,4 @@ void TFProjektplan::InfoMemoMouseDown()
 void TFProjektplan::InfoMemoGeaendert()
 {
     InfoMemo_wurden_veraendert = true;
-}
-
-bool TFProjektplan::eventFilter(QObject* watched, QEvent* event)
-{
-    // The plan grid is anchored to the page's left, top and bottom edges.
-    if (watched == TabSheet3 && event->type() == QEvent::Resize)
-        Projekt_Grid->resize(Projekt_Grid->width(),
-                             std::max(100, TabSheet3->height() - 8 - Projekt_Grid->y()));
-    return platform::Form::eventFilter(watched, event);
 }

@@ -177,7 +177,6 @@ protected:
     void activated() override;
     // The window manager's close runs what "Programm beenden" runs.
     void closeRequested() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Layout_aufbauen();

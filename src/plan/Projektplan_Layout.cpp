@@ -7,6 +7,7 @@
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
 #include "platform/Fonts.h"
+#include "platform/Gestaltung.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
@@ -22,40 +23,21 @@
 
 namespace {
 
-QLabel* beschriftung(QWidget* seite, const QString& text, int x, int y)
-{
-    auto* label = new QLabel(text, seite);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
-platform::SpeedButton* knopf(QWidget* seite, const char* name, const QString& text, const QRect& ort)
-{
-    auto* button = new platform::SpeedButton(text, seite);
-    button->setObjectName(name);
-    button->setGeometry(ort);
-    return button;
-}
-
-void gitterAussehen(platform::StringGrid& grid, const QString& hintergrund)
-{
-    grid.setStyleSheet(
-        QStringLiteral("QTableView { background-color: %1; gridline-color: #a0a0a0; border: none; }"
-                       "QHeaderView::section { background-color: qlineargradient(x1:0, y1:0, x2:0, "
-                       "y2:1, stop:0 #c0c0c0, stop:1 #e4e4e4); border: 1px solid #a0a0a0; }")
-            .arg(hintergrund));
-    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-}
+const QColor Creme(0xFF, 0xFB, 0xF0);
 
 platform::ComboBox* auswahlliste(QWidget* seite, const char* name, const QFont& font, bool creme)
 {
     auto* liste = new platform::ComboBox(seite);
     liste->setObjectName(name);
     liste->setFont(font);
+    // The list is laid over a cell as wide as its longest entry, so the hint must follow the
+    // entries as they change.
+    liste->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Cream for the box and its open list of the person and status lists; the entry under the
+    // mouse in the open list is white on navy, readable on any list colour.
     if (creme)
-        liste->setStyleSheet("QComboBox { background-color: #fffbf0; }");
+        platform::setBackgroundColour(*liste, Creme);
+    platform::setHighlightColours(*liste, QColor(0x00, 0x00, 0x80), Qt::white);
     liste->hide();
     return liste;
 }
@@ -69,7 +51,7 @@ void TFProjektplan::Layout_aufbauen()
     setCloseBox(CloseBox::RunsHandler);
     setWindowState(Qt::WindowMaximized);
     setFont(platform::pixelFont("Tahoma", 11, false));
-    setStyleSheet("TFProjektplan { background-color: #f0f0f0; }");
+    platform::setBackgroundColour(*this, QColor(0xF0, 0xF0, 0xF0));
     resize(1360, 760);
 
     auto* layout = new QVBoxLayout(this);
@@ -94,37 +76,48 @@ void TFProjektplan::Layout_aufbauen()
     }
 
     QWidget* plan = TabSheet3;
+    const QColor plangitterLinien(0xA0, 0xA0, 0xA0);
+    const QColor plangitterTitel(0xE4, 0xE4, 0xE4);
     plan->setFont(platform::pixelFont("Tahoma", 13, true));
     Navigation_aufbauen();
 
-    beschriftung(plan, "Kapitel-Liste", 244, 6);
+    platform::labelAt(plan, "Kapitel-Liste", 244, 6);
     Kapitel_grid = new platform::StringGrid(plan);
     Kapitel_grid->setObjectName("Kapitel_grid");
     Kapitel_grid->setGeometry(244, 28, 468, 155);
     Kapitel_grid_auslegen(*Kapitel_grid);
     Kapitel_grid->setDefaultRowHeight(18);
     Kapitel_grid->setFont(platform::pixelFont("Arial", 12, true));
-    gitterAussehen(*Kapitel_grid, "#f5f5f5");
+    Kapitel_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Kapitel_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    platform::setGridLook(*Kapitel_grid,
+                          {QColor(0xF5, 0xF5, 0xF5), plangitterLinien, plangitterTitel, true, false});
 
-    einfuegen = knopf(plan, "einfuegen", "Neu anlegen / Import", QRect(346, -4, 171, 26));
-    entfernen = knopf(plan, "entfernen", "entfernen", QRect(523, -4, 84, 26));
-    entfernen->setStyleSheet("QPushButton:enabled { color: red; }");
-    SpeedButton2 = knopf(plan, "SpeedButton2", "drucken", QRect(620, -4, 81, 26));
-    suchen = knopf(plan, "suchen", "suchen", QRect(728, 32, 159, 37));
-    BSI_anzeigen = knopf(plan, "BSI_anzeigen", "Original BSI-Baustein \nanzeigen", QRect(728, 75, 159, 61));
-    BSI_anzeigen->setStyleSheet("QPushButton:enabled { color: blue; }");
-    beschriftung(plan, "oder Doppelklick in der Kapitel-Liste", 718, 142);
+    einfuegen = platform::speedButtonAt(plan, "einfuegen", "Neu anlegen / Import", QRect(346, -4, 171, 26));
+    entfernen = platform::speedButtonAt(plan, "entfernen", "entfernen", QRect(523, -4, 84, 26));
+    platform::setTextColour(*entfernen, Qt::red);
+    SpeedButton2 = platform::speedButtonAt(plan, "SpeedButton2", "drucken", QRect(620, -4, 81, 26));
+    suchen = platform::speedButtonAt(plan, "suchen", "suchen", QRect(728, 32, 159, 37));
+    BSI_anzeigen = platform::speedButtonAt(plan, "BSI_anzeigen", "Original BSI-Baustein \nanzeigen",
+                                           QRect(728, 75, 159, 61));
+    platform::setTextColour(*BSI_anzeigen, Qt::blue);
+    // In the page's bold font the hint is wider than the button above it; on one line it would
+    // run under the note memo, so it wraps below the button.
+    QLabel* doppelklick = platform::labelAt(plan, "oder Doppelklick in der Kapitel-Liste", 718, 141);
+    doppelklick->setWordWrap(true);
+    doppelklick->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    doppelklick->setGeometry(718, 141, 180, 2 * doppelklick->fontMetrics().lineSpacing());
     for (platform::SpeedButton* b : {einfuegen, entfernen})
         b->setEnabled(false);
 
-    beschriftung(plan, "Für jede Maßnahme:   Aufgabendetails / Umsetzung / Notizen", 905, 0);
+    platform::labelAt(plan, "Für jede Maßnahme:   Aufgabendetails / Umsetzung / Notizen", 905, 0);
     InfoMemo = new platform::Memo(plan);
     InfoMemo->setObjectName("InfoMemo");
     InfoMemo->setGeometry(905, 21, 396, 145);
     InfoMemo->setFont(platform::pixelFont("MS Sans Serif", 13, true));
-    InfoMemo->setStyleSheet("QPlainTextEdit { background-color: white; }");
+    platform::setBackgroundColour(*InfoMemo, Qt::white);
 
-    beschriftung(plan, "Total ", 875, 174);
+    platform::labelAt(plan, "Total ", 875, 174);
     Gesamt_Kosten = new QLabel(plan);
     Gesamt_Kosten->setObjectName("Gesamt_Kosten");
     Gesamt_Kosten->setGeometry(920, 174, 200, 18);
@@ -137,7 +130,12 @@ void TFProjektplan::Layout_aufbauen()
     Projekt_Grid->setDefaultRowHeight(18);
     Projekt_Grid->setFont(platform::pixelFont("Arial", 13, true));
     Projekt_Grid->setFocusPolicy(Qt::ClickFocus);
-    gitterAussehen(*Projekt_Grid, "#f9f9f9");
+    Projekt_Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Projekt_Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    platform::setGridLook(*Projekt_Grid,
+                          {QColor(0xF9, 0xF9, 0xF9), plangitterLinien, plangitterTitel, true, false});
+    // The plan grid grows with the window's height.
+    platform::anchor(*Projekt_Grid, Qt::BottomEdge, 8, 100);
 
     // The lists and the date picker are laid over the plan cell of their column when it is entered.
     PersonenCombo = auswahlliste(plan, "PersonenCombo", platform::pixelFont("MS Sans Serif", 13, true), true);

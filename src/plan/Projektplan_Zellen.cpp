@@ -13,6 +13,7 @@
 
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -89,8 +90,12 @@ void TFProjektplan::ueberZelleLegen(QWidget* ueberlagerung, int ACol, int ARow)
     // the new cell would otherwise leave the overlay beside it.
     Projekt_Grid->scrollTo(
         Projekt_Grid->model()->index(ARow - Projekt_Grid->fixedRows(), ACol - Projekt_Grid->fixedCols()));
-    const QRect zelle = Projekt_Grid->cellRect(ACol, ARow);
-    ueberlagerung->setGeometry(zelle.translated(Projekt_Grid->mapTo(TabSheet3, QPoint(0, 0))));
+    QRect ort = Projekt_Grid->cellRect(ACol, ARow).translated(Projekt_Grid->mapTo(TabSheet3, QPoint(0, 0)));
+    // A narrow column must not cut the date or the longest entry off: the overlay takes the
+    // width its content needs and may stand out over the next cell.
+    ort.setWidth(std::max({ort.width(), ueberlagerung->sizeHint().width(),
+                           ueberlagerung->minimumSizeHint().width()}));
+    ueberlagerung->setGeometry(ort);
 
     if (auto* liste = qobject_cast<platform::ComboBox*>(ueberlagerung)) {
         // A list offers a choice; it never shows what the cell holds.

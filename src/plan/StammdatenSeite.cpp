@@ -5,6 +5,7 @@
 #include "platform/CommaText.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/Gestaltung.h"
 #include "platform/Guard.h"
 #include "platform/Memo.h"
 #include "platform/OneLineValidator.h"
@@ -34,19 +35,7 @@ const QStringList Rollen = {"Projektverantwortlicher",
 const QStringList Personen_Titel = {" ", "Name", "Funktion", "Telefon", "email", " "};
 constexpr int Personen_Breiten[] = {0, 320, 320, 120, 320, 320};
 
-QLabel* beschriftung(QWidget* seite, const QString& text, int x, int y)
-{
-    auto* label = new QLabel(text, seite);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
-}
-
-void gitterAussehen(platform::StringGrid& grid)
-{
-    grid.setStyleSheet("QTableView { background-color: white; gridline-color: #a0a0a0; }"
-                       "QHeaderView::section { background-color: #f0f0f0; border: 1px solid #a0a0a0; }");
-}
+const platform::GridLook Gitter_weiss = {Qt::white};
 
 } // namespace
 
@@ -58,12 +47,12 @@ StammdatenSeite::StammdatenSeite(QWidget* parent) : QWidget(parent)
 
 void StammdatenSeite::Layout_aufbauen()
 {
-    beschriftung(this, "Anwender", 24, 6);
+    platform::labelAt(this, "Anwender", 24, 6);
     Anwender_Info = new platform::Memo(this);
     Anwender_Info->setObjectName("Anwender_Info");
     Anwender_Info->setGeometry(24, 26, 420, 120);
 
-    beschriftung(this, "Unternehmensleitung", 24, 156);
+    platform::labelAt(this, "Unternehmensleitung", 24, 156);
     Untern_Leit_Edit = new QLineEdit(this);
     Untern_Leit_Edit->setObjectName("Untern_Leit_Edit");
     Untern_Leit_Edit->setGeometry(24, 176, 420, 22);
@@ -72,7 +61,7 @@ void StammdatenSeite::Layout_aufbauen()
     auto* teamBand = new QLabel("Informationssicherheits Team", this);
     teamBand->setGeometry(470, 6, 604, 20);
     teamBand->setAlignment(Qt::AlignCenter);
-    teamBand->setStyleSheet("QLabel { background-color: #d8d8d8; }");
+    platform::setBackgroundColour(*teamBand, QColor(0xD8, 0xD8, 0xD8));
     Pers_Team = new platform::StringGrid(this);
     Pers_Team->setObjectName("Pers_Team");
     Pers_Team->setGeometry(470, 26, 604, 6 * 18 + 2);
@@ -84,14 +73,14 @@ void StammdatenSeite::Layout_aufbauen()
     Pers_Team->setColWidth(1, 300);
     Pers_Team->setDefaultRowHeight(18);
     Pers_Team->setEditingEnabled(true);
-    gitterAussehen(*Pers_Team);
+    platform::setGridLook(*Pers_Team, Gitter_weiss);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
     Memo1->setPlainText(Rollen.join(u'\n'));
     Memo1->hide();
 
-    beschriftung(this, "im Projektplan zuständige Personen", 24, 226);
+    platform::labelAt(this, "im Projektplan zuständige Personen", 24, 226);
     Stamm_Personen = new platform::StringGrid(this);
     Stamm_Personen->setObjectName("Stamm_Personen");
     Stamm_Personen->setGeometry(24, 246, 1312, 420);
@@ -100,10 +89,10 @@ void StammdatenSeite::Layout_aufbauen()
     Stamm_Personen->setColCount(int(Personen_Titel.size()));
     Stamm_Personen->setDefaultRowHeight(20);
     Stamm_Personen->setEditingEnabled(true);
-    gitterAussehen(*Stamm_Personen);
+    platform::setGridLook(*Stamm_Personen, Gitter_weiss);
 
     // The status grid has never held data; it is kept so the page has every control it had.
-    m_statusBeschriftung = beschriftung(this, "Status der Umsetzung", 24, 680);
+    m_statusBeschriftung = platform::labelAt(this, "Status der Umsetzung", 24, 680);
     m_statusBeschriftung->hide();
     Stamm_Status = new platform::StringGrid(this);
     Stamm_Status->setObjectName("Stamm_Status");

@@ -1,10 +1,17 @@
 #include "Application.h"
 
+#include "Fonts.h"
 #include "Guard.h"
+
+#include <QLibraryInfo>
+#include <QTranslator>
 
 namespace platform {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    prepareUserInterface();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
@@ -16,6 +23,24 @@ bool Application::deliverGuarded(const std::function<bool()>& delivery)
     bool handled = false;
     runCommand([&] { handled = delivery(); });
     return handled;
+}
+
+void prepareUserInterface()
+{
+    auto* app = QCoreApplication::instance();
+    if (app == nullptr || app->property("tarvikPrepared").toBool())
+        return;
+    app->setProperty("tarvikPrepared", true);
+
+    installWindowsFonts(wineFontFolder());
+
+    // The program speaks German whatever the machine's language, and so do the folder dialog,
+    // the memo's context menu and the buttons of Qt's boxes.
+    auto* qtTexte = new QTranslator(app);
+    if (qtTexte->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexte);
+    else
+        delete qtTexte;
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/Label.h"
 
+#include "platform/Gestaltung.h"
+
 #include <QMouseEvent>
 
 namespace platform {
@@ -11,10 +13,8 @@ Label::Label(const QString& text, QWidget* parent) : QLabel(text, parent)
 
 void Label::setColours(const QColor& background, const QColor& text)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, background);
-    p.setColor(QPalette::WindowText, text);
-    setPalette(p);
+    setBackgroundColour(*this, background);
+    setTextColour(*this, text);
 }
 
 QColor Label::backgroundColour() const

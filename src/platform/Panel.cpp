@@ -1,5 +1,7 @@
 #include "platform/Panel.h"
 
+#include "platform/Gestaltung.h"
+
 namespace platform {
 
 Panel::Panel(QWidget* parent) : QFrame(parent)
@@ -10,9 +12,7 @@ Panel::Panel(QWidget* parent) : QFrame(parent)
 
 void Panel::setColour(const QColor& background)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, background);
-    setPalette(p);
+    setBackgroundColour(*this, background);
 }
 
 QColor Panel::colour() const

@@ -2,6 +2,7 @@
 #include "workspace/ProjektVerwaltung.h"
 
 #include "platform/Fonts.h"
+#include "platform/Gestaltung.h"
 #include "platform/Guard.h"
 #include "platform/OneLineValidator.h"
 #include "platform/Panel.h"
@@ -19,27 +20,11 @@ namespace {
 
 const QString Schriftart = QStringLiteral("Microsoft Sans Serif");
 
-QFont schrift(int pixel, bool fett)
-{
-    return platform::pixelFont(Schriftart, pixel, fett);
-}
-
 platform::SpeedButton* knopf(QWidget* panel, const char* name, const QString& text, const QRect& ort)
 {
-    auto* button = new platform::SpeedButton(text, panel);
-    button->setObjectName(name);
-    button->setGeometry(ort);
-    button->setFont(schrift(16, true));
+    platform::SpeedButton* button = platform::speedButtonAt(panel, name, text, ort);
+    button->setFont(platform::pixelFont(Schriftart, 16, true));
     return button;
-}
-
-void hintergrund(QWidget& widget, const QColor& farbe)
-{
-    QPalette p = widget.palette();
-    p.setColor(QPalette::Window, farbe);
-    p.setColor(QPalette::Base, farbe);
-    widget.setPalette(p);
-    widget.setAutoFillBackground(true);
 }
 
 } // namespace
@@ -56,7 +41,7 @@ void TFProjektVerwaltung::Layout_aufbauen()
     setObjectName("FProjektVerwaltung");
     setWindowTitle("FProjekt Verwaltung");
     setCloseBox(CloseBox::None);
-    hintergrund(*this, Qt::white);
+    platform::setBackgroundColour(*this, Qt::white);
     resize(1284, 661);
 
     auto* layout = new QHBoxLayout(this);
@@ -69,18 +54,15 @@ void TFProjektVerwaltung::Layout_aufbauen()
     Navigation->setFixedWidth(361);
     layout->addWidget(Navigation);
 
-    auto* beschriftung = new QLabel("Neue Projektbezeichnung", Navigation);
-    beschriftung->setFont(schrift(11, true));
-    QPalette navy = beschriftung->palette();
-    navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    beschriftung->setPalette(navy);
-    beschriftung->move(15, 14);
+    QLabel* beschriftung = platform::labelAt(Navigation, "Neue Projektbezeichnung", 15, 14);
+    beschriftung->setFont(platform::pixelFont(Schriftart, 11, true));
+    platform::setTextColour(*beschriftung, QColor(0x00, 0x00, 0x80));
     beschriftung->adjustSize();
 
     Neu_Projekt = new QLineEdit(Navigation);
     Neu_Projekt->setObjectName("Neu_Projekt");
     Neu_Projekt->setGeometry(15, 30, 316, 24);
-    Neu_Projekt->setFont(schrift(13, false));
+    Neu_Projekt->setFont(platform::pixelFont(Schriftart, 13));
 
     Gauge1 = new QProgressBar(Navigation);
     Gauge1->setObjectName("Gauge1");
@@ -95,9 +77,7 @@ void TFProjektVerwaltung::Layout_aufbauen()
     entfernen = knopf(Navigation, "entfernen", "Projekt entfernen", QRect(65, 205, 211, 36));
     holen = knopf(Navigation, "holen", "Projekt öffnen", QRect(65, 288, 211, 36));
     Fertig = knopf(Navigation, "Fertig", "Fertig", QRect(0, 477, 361, 39));
-    QPalette blau = Fertig->palette();
-    blau.setColor(QPalette::ButtonText, Qt::blue);
-    Fertig->setPalette(blau);
+    platform::setTextColour(*Fertig, Qt::blue);
 
     // The list keeps its distance to the window's edges when the window is resized.
     auto* listenRand = new QVBoxLayout;
@@ -106,11 +86,11 @@ void TFProjektVerwaltung::Layout_aufbauen()
     ProjektBox = new QListWidget(this);
     ProjektBox->setObjectName("ProjektBox");
     ProjektBox->setFrameShape(QFrame::NoFrame);
-    ProjektBox->setFont(schrift(13, false));
+    ProjektBox->setFont(platform::pixelFont(Schriftart, 13));
     ProjektBox->setSelectionMode(QAbstractItemView::SingleSelection);
     ProjektBox->setUniformItemSizes(true);
     ProjektBox->setItemDelegate(new ProjektVerwaltungZeichner(ProjektBox));
-    hintergrund(*ProjektBox, QColor(0xF9, 0xF9, 0xF9));
+    platform::setBackgroundColour(*ProjektBox, QColor(0xF9, 0xF9, 0xF9));
     listenRand->addWidget(ProjektBox);
 
     connect(hinzufuegen, &platform::SpeedButton::clicked, this,

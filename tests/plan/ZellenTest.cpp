@@ -181,7 +181,11 @@ TEST_F(ZellenTest, EnteringACellLaysItsOverlayOverItAndSwitchesEditing)
         if (!fall.ueberlagerung)
             continue;
         EXPECT_TRUE(fall.ueberlagerung->isVisible());
-        EXPECT_EQ(fall.ueberlagerung->geometry(), zelleAufDerSeite(fall.col, 2));
+        // It covers the cell and may stand out over the next one to show its whole content.
+        const QRect zelle = zelleAufDerSeite(fall.col, 2);
+        EXPECT_EQ(fall.ueberlagerung->pos(), zelle.topLeft());
+        EXPECT_EQ(fall.ueberlagerung->height(), zelle.height());
+        EXPECT_GE(fall.ueberlagerung->width(), zelle.width());
         if (auto* liste = qobject_cast<platform::ComboBox*>(fall.ueberlagerung)) {
             EXPECT_EQ(liste->currentIndex(), -1) << "a list shows no entry, whatever the cell holds";
         }

@@ -1,0 +1,311 @@
+#include "plan/ProjektdatenSeite.h"
+#include "plan/Projektplan.h"
+#include "plan/StammdatenSeite.h"
+#include "platform/Label.h"
+#include "platform/Memo.h"
+#include "platform/StringGrid.h"
+#include "support/Fixtures.h"
+#include "support/ScriptedDialogs.h"
+#include "workspace/ProjektVerwaltung.h"
+#include "workspace/Vorlauf.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+// The size the windows are laid out for.
+const QSize Entwurfsgroesse(1360, 760);
+
+QString name(const QWidget* w)
+{
+    const QString klasse = QString::fromLatin1(w->metaObject()->className());
+    return w->objectName().isEmpty() ? klasse : klasse + " " + w->objectName();
+}
+
+// The rectangle the text takes when drawn into `bereich` with `ausrichtung`: several lines
+// where it holds line breaks, and wrapped at the area's width where the control wraps. A line
+// is as high as the font; the gap to a next line counts only between lines.
+QRect textRechteck(const QFontMetrics& fm, const QRect& bereich, int ausrichtung, const QString& text,
+                   bool umbrechen = false)
+{
+    const int flags = ausrichtung | Qt::TextExpandTabs | (umbrechen ? Qt::TextWordWrap : 0);
+    const QRect frei(bereich.topLeft(), QSize(umbrechen ? bereich.width() : 100000, 100000));
+    const QRect umriss = fm.boundingRect(frei, flags, text);
+    const int zeilen = std::max(1, int(std::lround(double(umriss.height()) / fm.lineSpacing())));
+    const QSize groesse(umriss.width(), fm.height() + (zeilen - 1) * fm.lineSpacing());
+    return QStyle::alignedRect(Qt::LeftToRight, Qt::Alignment(ausrichtung), groesse, bereich);
+}
+
+// Where a control's text is drawn, in the control's coordinates, with the area it must fit in;
+// nothing for a control without a caption.
+struct Beschriftung
+{
+    QRect text;
+    QRect bereich;
+};
+
+std::optional<Beschriftung> beschriftungVon(QWidget* w)
+{
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->text().isEmpty())
+            return std::nullopt;
+        const int m = label->margin();
+        QRect bereich = label->contentsRect().adjusted(m, m, -m, -m);
+        if (label->indent() > 0)
+            bereich.adjust(label->indent(), 0, 0, 0);
+        return Beschriftung{textRechteck(label->fontMetrics(), bereich, int(label->alignment()),
+                                         label->text(), label->wordWrap()),
+                            bereich};
+    }
+    if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
+        if (knopf->text().isEmpty())
+            return std::nullopt;
+        QStyleOptionButton option;
+        option.initFrom(knopf);
+        option.text = knopf->text();
+        QStyle::SubElement inhalt = QStyle::SE_PushButtonContents;
+        int ausrichtung = Qt::AlignCenter;
+        if (qobject_cast<QRadioButton*>(knopf)) {
+            inhalt = QStyle::SE_RadioButtonContents;
+            ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
+        } else if (qobject_cast<QCheckBox*>(knopf)) {
+            inhalt = QStyle::SE_CheckBoxContents;
+            ausrichtung = Qt::AlignLeft | Qt::AlignVCenter;
+        } else if (auto* druck = qobject_cast<QPushButton*>(knopf); druck && druck->isFlat()) {
+            option.features |= QStyleOptionButton::Flat;
+        }
+        const QRect bereich = knopf->style()->subElementRect(inhalt, &option, knopf);
+        return Beschriftung{textRechteck(knopf->fontMetrics(), bereich, ausrichtung, knopf->text()), bereich};
+    }
+    if (auto* gruppe = qobject_cast<QGroupBox*>(w)) {
+        if (gruppe->title().isEmpty())
+            return std::nullopt;
+        QStyleOptionGroupBox option;
+        option.initFrom(gruppe);
+        option.text = gruppe->title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect titel =
+            gruppe->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, gruppe);
+        return Beschriftung{
+            textRechteck(gruppe->fontMetrics(), titel, Qt::AlignLeft | Qt::AlignVCenter, gruppe->title()),
+            gruppe->rect()};
+    }
+    return std::nullopt;
+}
+
+bool sichtbar(const QWidget* w)
+{
+    return w->isVisibleTo(w->window()) && w->width() > 0 && w->height() > 0;
+}
+
+// Every caption below `wurzel` that does not fit its control, runs out of the parent it is
+// drawn on, or lies under another control beside it; one line per fault.
+QStringList beschriftungsFehler(QWidget* wurzel)
+{
+    QStringList fehler;
+    QList<QWidget*> alle = wurzel->findChildren<QWidget*>();
+    alle.prepend(wurzel);
+    for (QWidget* w : alle) {
+        if (!sichtbar(w))
+            continue;
+        if (auto* reiter = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < reiter->count(); ++i) {
+                const int noetig = reiter->fontMetrics().horizontalAdvance(reiter->tabText(i));
+                if (noetig > reiter->tabRect(i).width())
+                    fehler << QStringLiteral("tab \"%1\" of %2: needs %3, has %4")
+                                  .arg(reiter->tabText(i), name(reiter))
+                                  .arg(noetig)
+                                  .arg(reiter->tabRect(i).width());
+            }
+            continue;
+        }
+        const std::optional<Beschriftung> b = beschriftungVon(w);
+        if (!b)
+            continue;
+        const QString was =
+            QStringLiteral("%1 \"%2\"").arg(name(w), w->property("text").toString().simplified());
+        if (!b->bereich.contains(b->text))
+            fehler << QStringLiteral("%1: text needs %2x%3, control has %4x%5")
+                          .arg(was)
+                          .arg(b->text.width())
+                          .arg(b->text.height())
+                          .arg(b->bereich.width())
+                          .arg(b->bereich.height());
+        QWidget* eltern = w->parentWidget();
+        if (eltern == nullptr || w->isWindow())
+            continue;
+        const QRect aufEltern = b->text.translated(w->pos());
+        if (!eltern->rect().contains(aufEltern))
+            fehler << QStringLiteral("%1: runs out of %2").arg(was, name(eltern));
+        if (!qobject_cast<QLabel*>(w))
+            continue;
+        for (QWidget* nachbar : eltern->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (nachbar != w && sichtbar(nachbar) && nachbar->geometry().intersects(aufEltern))
+                fehler << QStringLiteral("%1: lies under %2").arg(was, name(nachbar));
+        }
+    }
+    return fehler;
+}
+
+// A main window on an opened project, shown at the size its pages are laid out for.
+class BeschriftungenTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        Vorlauf::Pfade_zuruecksetzen();
+        Vorlauf::Pfade_setzen(tmp.path());
+        Vorlauf::Arbeitsbereich_anlegen();
+        const QString projekt = Vorlauf::Projekte_verz + "Rathaus";
+        QDir().mkpath(projekt + "/Memos");
+        fixtures::copy("projekt/Allgemeinplan", projekt);
+        Vorlauf::Aktuelles_Projekt_Verz = projekt;
+        vorlauf.setHauptfenster(&fenster);
+        vorlauf.Projekt_Pfade_setzen("Rathaus");
+        fenster.Gitter_auslegen();
+        fenster.Stammdaten_laden();
+        zeigen(fenster);
+        QTest::mouseClick(fenster.Allgemein_laden, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    void TearDown() override { Vorlauf::Pfade_zuruecksetzen(); }
+
+    static void zeigen(QWidget& w)
+    {
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        // The test screen is smaller than the windows' design, so they are shown unmaximised.
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(Entwurfsgroesse);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == Entwurfsgroesse; }));
+    }
+
+    QTemporaryDir tmp;
+    ScopedDialogs dialoge;
+    TFProjektplan fenster;
+    TFVorlauf vorlauf;
+};
+
+TEST_F(BeschriftungenTest, EveryCaptionOfEveryPageFitsItsControl)
+{
+    const std::pair<QWidget*, const char*> seiten[] = {{fenster.TabSheet3, "plan page"},
+                                                       {fenster.TabSheet4, "project data page"},
+                                                       {fenster.TabSheet6, "master data page"}};
+    for (const auto& [seite, wer] : seiten) {
+        SCOPED_TRACE(wer);
+        fenster.PageControl1->setCurrentWidget(seite);
+        QCoreApplication::processEvents();
+        const QStringList fehler = beschriftungsFehler(&fenster);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(BeschriftungenTest, HintUnderTheModuleButtonStaysClearOfTheNoteMemo)
+{
+    QLabel* hinweis = nullptr;
+    for (QLabel* label : fenster.TabSheet3->findChildren<QLabel*>()) {
+        if (label->text().simplified() == "oder Doppelklick in der Kapitel-Liste")
+            hinweis = label;
+    }
+    ASSERT_NE(hinweis, nullptr);
+    const std::optional<Beschriftung> b = beschriftungVon(hinweis);
+    ASSERT_TRUE(b);
+    EXPECT_FALSE(b->text.translated(hinweis->pos()).intersects(fenster.InfoMemo->geometry()));
+    EXPECT_FALSE(b->text.translated(hinweis->pos()).intersects(fenster.Projekt_Grid->geometry()));
+}
+
+TEST_F(BeschriftungenTest, PlanAndHistoryGridsGrowAndShrinkWithTheWindowsHeight)
+{
+    const std::pair<QWidget*, QWidget*> gitter[] = {{fenster.TabSheet3, fenster.Projekt_Grid},
+                                                    {fenster.TabSheet4, fenster.TabSheet4->Historie_Grid}};
+    for (const auto& [seite, grid] : gitter) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        fenster.PageControl1->setCurrentWidget(seite);
+        for (const int hoehe : {Entwurfsgroesse.height() + 120, Entwurfsgroesse.height() - 60}) {
+            const QRect vorher = grid->geometry();
+            fenster.resize(Entwurfsgroesse.width(), hoehe);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fenster.height() == hoehe; }));
+            EXPECT_EQ(grid->geometry().topLeft(), vorher.topLeft());
+            EXPECT_EQ(grid->width(), vorher.width());
+            EXPECT_EQ(seite->height() - grid->geometry().bottom() - 1, 8)
+                << "its distance to the bottom edge";
+        }
+        fenster.resize(Entwurfsgroesse);
+    }
+}
+
+TEST_F(BeschriftungenTest, EveryCaptionOfTheProjectManagementWindowFitsItsControl)
+{
+    TFProjektVerwaltung verwaltung;
+    verwaltung.setHauptfenster(&fenster);
+    zeigen(verwaltung);
+    const QStringList fehler = beschriftungsFehler(&verwaltung);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+}
+
+// The walk itself finds each kind of fault on a small window.
+TEST(Beschriftungspruefung, FindsEachKindOfFault)
+{
+    const struct
+    {
+        const char* fall;
+        std::function<void(QWidget&)> bauen;
+        const char* fehler;
+    } faelle[] = {
+        {"a label narrower than its text",
+         [](QWidget& f) { (new QLabel("eine recht lange Beschriftung", &f))->setGeometry(10, 10, 40, 20); },
+         "text needs"},
+        {"a wrapped label too low for its lines",
+         [](QWidget& f) {
+             auto* l = new QLabel("eine recht lange Beschriftung in mehreren Zeilen", &f);
+             l->setWordWrap(true);
+             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+             l->setGeometry(10, 10, 80, 16);
+         },
+         "text needs"},
+        {"a button narrower than its text",
+         [](QWidget& f) { (new QPushButton("Projekt hinzufügen", &f))->setGeometry(70, 10, 50, 26); },
+         "text needs"},
+        {"a group box title longer than the box",
+         [](QWidget& f) { (new QGroupBox("ein sehr langer Titel", &f))->setGeometry(10, 10, 40, 60); },
+         "text needs"},
+        {"a label running out of its parent",
+         [](QWidget& f) { (new QLabel("am Rand", &f))->setGeometry(180, 10, 100, 20); }, "runs out of"},
+        {"a label under a control beside it",
+         [](QWidget& f) {
+             (new QLabel("unter dem Feld", &f))->setGeometry(10, 10, 150, 20);
+             (new QLabel(&f))->setGeometry(40, 5, 100, 40);
+         },
+         "lies under"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        QWidget fenster;
+        fenster.resize(200, 100);
+        fall.bauen(fenster);
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        const QStringList fehler = beschriftungsFehler(&fenster);
+        ASSERT_EQ(fehler.size(), 1) << fehler.join(u'\n').toStdString();
+        EXPECT_TRUE(fehler.first().contains(fall.fehler)) << fehler.first().toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+#include "platform/Fonts.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The test program sets the fonts up as the program does at start-up (TestMain).
+TEST(Schriften, FamiliesTheWindowsAskForResolveToScalableStandInsInTheAskedSizeAndWeight)
+{
+    if (!QDir(platform::wineFontFolder()).exists())
+        GTEST_SKIP() << "the Wine fonts are not installed";
+    const struct
+    {
+        const char* familie;
+        const char* aufgeloest;
+    } faelle[] = {
+        {"Tahoma", "Tahoma"},
+        {"MS Sans Serif", "Tahoma"},
+        {"Microsoft Sans Serif", "Tahoma"},
+        {"Arial", "Liberation Sans"},
+    };
+    for (const auto& fall : faelle) {
+        for (const int pixel : {11, 13, 16}) {
+            for (const bool fett : {false, true}) {
+                SCOPED_TRACE(std::string(fall.familie) + " " + std::to_string(pixel) + (fett ? " bold" : ""));
+                const QFont schrift = platform::pixelFont(fall.familie, pixel, fett);
+                const QFontInfo info(schrift);
+                EXPECT_EQ(info.family(), fall.aufgeloest);
+                EXPECT_EQ(info.pixelSize(), pixel);
+                EXPECT_EQ(info.bold(), fett);
+                EXPECT_TRUE(QFontDatabase::isScalable(info.family(), info.styleName()));
+            }
+        }
+    }
+    // Bold is a face of its own, wider than the regular one, not the regular one passed off as bold.
+    const QString probe = QStringLiteral("Neue Projektbezeichnung");
+    EXPECT_GT(QFontMetrics(platform::pixelFont("MS Sans Serif", 13, true)).horizontalAdvance(probe),
+              QFontMetrics(platform::pixelFont("MS Sans Serif", 13, false)).horizontalAdvance(probe));
+}
+
+TEST(Schriften, AMissingFolderRegistersNothingAndKeepsTheStandIns)
+{
+    const QStringList vorher = QFontDatabase::families();
+    platform::installWindowsFonts(QStringLiteral("/gibt/es/nicht"));
+    EXPECT_EQ(QFontDatabase::families(), vorher);
+    EXPECT_EQ(QFontInfo(platform::pixelFont("Arial", 13)).family(), "Liberation Sans");
+}
+
+TEST(QtTexte, QtsOwnButtonsSpeakGerman)
+{
+    QDialogButtonBox knoepfe(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes |
+                             QDialogButtonBox::No);
+    EXPECT_EQ(knoepfe.button(QDialogButtonBox::Cancel)->text().remove(u'&'), "Abbrechen");
+    EXPECT_EQ(knoepfe.button(QDialogButtonBox::Yes)->text().remove(u'&'), "Ja");
+    EXPECT_EQ(knoepfe.button(QDialogButtonBox::No)->text().remove(u'&'), "Nein");
+}
+
+} // namespace
