@@ -1,10 +1,10 @@
 #include "plan/Projektplan.h"
 
-#include "plan/Memos.h"
 #include "plan/Plandatei.h"
 #include "plan/ProjektdatenSeite.h"
 #include "plan/StammdatenSeite.h"
-#include "plan/SystemStamm.h"
+#include "plan/core/Memos.h"
+#include "plan/core/SystemStamm.h"
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
@@ -109,9 +109,9 @@ void TFProjektplan::Projektplan_laden(const QString& Pfad)
     if (Pfad.isEmpty())
         return;
     Notiz_schliessen();
-    Plandatei_laden(Pfad, *Projekt_Grid, *Kapitel_grid);
+    Plandatei_laden(Pfad, Projekt_Grid->gridModel(), Kapitel_grid->gridModel());
     Massnahmen_Daten_wurden_veraendert = false;
-    Gesamt_Kosten->setText(QString::number(rechne_Gesamtkosten(*Projekt_Grid)) + "  €");
+    Gesamt_Kosten->setText(QString::number(rechne_Gesamtkosten(Projekt_Grid->gridModel())) + "  €");
 }
 
 platform::Label* TFProjektplan::Rubrik_Label(Rubrik rubrik) const
@@ -185,7 +185,7 @@ void TFProjektplan::Rubrik_wechseln(Rubrik rubrik)
     // The open plan is saved first; when that fails the switch stops here, with the old area
     // still open and marked and its flag still set, so the next save point tries again.
     if (Massnahmen_Daten_wurden_veraendert)
-        Speicher_Massnahmen(Aktuell_geoeffnete_Rubrik, *Projekt_Grid);
+        Speicher_Massnahmen(Aktuell_geoeffnete_Rubrik, Projekt_Grid->gridModel());
     // A note that cannot be written is reported, but never keeps the user in this area.
     platform::runCommand([this] { Details_nach_AlleMemos(); });
 
@@ -311,7 +311,7 @@ void TFProjektplan::Projekt_GridSelectCell(int ACol, int ARow, bool* /*CanSelect
     Erster_Maskenaufruf = false;
 
     if (Kosten_wurden_veraendert) {
-        Gesamt_Kosten->setText(QString::number(rechne_Gesamtkosten(*Projekt_Grid)) + "  Euro");
+        Gesamt_Kosten->setText(QString::number(rechne_Gesamtkosten(Projekt_Grid->gridModel())) + "  Euro");
         Kosten_wurden_veraendert = false;
     }
 
