@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QValidator>
 
 namespace platform {
 
@@ -16,6 +17,23 @@ namespace {
 // own keystrokes coming back through the model) must neither move its cursor nor run
 // getEditText again.
 const char* const takenUpProperty = "stringGridTakenUp";
+
+// A cell is one line of a data file: a line break pasted or dropped into the editor would split
+// the row when it is stored and lose every cell after it. The line edit runs each change of its
+// text through its validator, typed, pasted, dropped or set, and takes the text it gives back,
+// so the editor and through it the cell never hold a CR or LF, each of which becomes a blank.
+class OneLineValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        Q_UNUSED(pos); // one character for one: the cursor stays where it was
+        input.replace(u'\r', u' ').replace(u'\n', u' ');
+        return Acceptable;
+    }
+};
 
 } // namespace
 
@@ -27,6 +45,7 @@ QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     Q_UNUSED(option);
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
+    editor->setValidator(new OneLineValidator(editor));
     const QPersistentModelIndex cell(index);
     StringGrid* grid = m_grid;
     connect(editor, &QLineEdit::textEdited, editor,

@@ -3,7 +3,11 @@
 #include "support/Fixtures.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using platform::StringGrid;
@@ -19,6 +23,16 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         Projekt_Grid_auslegen(plan);
         Kapitel_grid_auslegen(kapitel.gridModel());
+    }
+
+    // The open in-place editor, if any; closed editors linger hidden until deleted.
+    QLineEdit* editor() const
+    {
+        for (QLineEdit* line : plan.viewport()->findChildren<QLineEdit*>()) {
+            if (line->isVisible())
+                return line;
+        }
+        return nullptr;
     }
 
     QTemporaryDir tmp;
@@ -41,6 +55,62 @@ TEST_F(PlanGridTest, LayoutHasTitlesWidthsAndHiddenColumns)
     EXPECT_EQ(plan.columnWidth(1), 550) << "the view shows the widths";
     EXPECT_EQ(plan.model()->headerData(1, Qt::Horizontal).toString(), "Maßnahme");
     EXPECT_EQ(QPoint(plan.col(), plan.row()), QPoint(1, 1));
+}
+
+// A text pasted into a cell is stored on one line: a line break in it would split the row in
+// the file, so that on the next load the row lost every cell after it, and a pasted line that
+// reads as a section header would hide every row below it.
+TEST_F(PlanGridTest, LineBreaksPastedIntoACellBecomeBlanksAndTheRowSurvivesSaveAndLoad)
+{
+    const struct
+    {
+        const char* name;
+        QString eingefuegt;
+        QString gespeichert;
+    } faelle[] = {
+        {"CR LF", "Verantwortung\r\nübernehmen", "Verantwortung  übernehmen"},
+        {"LF", "Verantwortung\nübernehmen\n", "Verantwortung übernehmen "},
+        {"CR", "\rVerantwortung\r", " Verantwortung "},
+        {"a line like a section header", "Leitung\r\n[Anhang]\r\nx=1", "Leitung  [Anhang]  x=1"},
+    };
+
+    const QString pfad = fixtures::copy("plan/plan_gap_in_keys", tmp.path(), "Allgemeinplan");
+    plan.resize(900, 300);
+    plan.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plan));
+
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Plandatei_laden(pfad, plan.gridModel(), kapitel.gridModel());
+        const int zeilen = plan.rowCount();
+        QList<QStringList> erwartet;
+        for (int r = 0; r < zeilen; ++r)
+            erwartet << plan.rowCells(r);
+        erwartet[2][Spalte::Massnahme] = fall.gespeichert;
+
+        // The user pastes over the measure of the row with person, cost, date, priority, status
+        // and note key.
+        plan.setEditingEnabled(true);
+        plan.setSelection(Spalte::Massnahme, 2);
+        QTest::keyClick(&plan, Qt::Key_F2);
+        ASSERT_NE(editor(), nullptr);
+        QGuiApplication::clipboard()->setText(fall.eingefuegt);
+        QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(editor()->text(), fall.gespeichert);
+        EXPECT_EQ(plan.cell(Spalte::Massnahme, 2), fall.gespeichert) << "while the editor is open";
+        QTest::keyClick(editor(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !plan.isEditorOpen(); }));
+        plan.setEditingEnabled(false);
+
+        Speicher_Massnahmen(pfad, plan.gridModel());
+        EXPECT_FALSE(fixtures::bytes(pfad).contains('\n' + QByteArray("[Anhang]")));
+        Plandatei_laden(pfad, plan.gridModel(), kapitel.gridModel());
+
+        ASSERT_EQ(plan.rowCount(), zeilen);
+        for (int r = 0; r < zeilen; ++r)
+            EXPECT_EQ(plan.rowCells(r), erwartet[r]) << "row " << r;
+    }
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -577,6 +579,63 @@ TEST_F(ShownGrid, BackspaceIsATypedCharacterAHandlerCanDiscard)
     QObject::disconnect(discard);
     QTest::keyClick(line, Qt::Key_Backspace);
     EXPECT_EQ(grid.cell(1, 1), "1");
+}
+
+TEST_F(ShownGrid, LineBreaksEnteringTheEditorBecomeBlanks)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(QLineEdit*)> enter;
+        QString cellAfter;
+    };
+    const Case cases[] = {
+        {"pasted",
+         [](QLineEdit* line) {
+             QGuiApplication::clipboard()->setText("a\r\nb\nc\r");
+             QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+         },
+         "xa  b c "},
+        {"pasted over the selection",
+         [](QLineEdit* line) {
+             QGuiApplication::clipboard()->setText("\n[Abschnitt]\n");
+             QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+         },
+         " [Abschnitt] "},
+        {"committed by an input method",
+         [](QLineEdit* line) {
+             QInputMethodEvent commit;
+             commit.setCommitString("d\r\ne");
+             QApplication::sendEvent(line, &commit);
+         },
+         "xd  e"},
+    };
+    grid.setEditingEnabled(true);
+    QStringList seenAtEachEdit;
+    QObject::connect(&grid, &StringGrid::cellEdited, &grid,
+                     [&](int col, int row) { seenAtEachEdit << grid.cell(col, row); });
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seenAtEachEdit.clear();
+        grid.setCell(1, 1, "x");
+        QTest::keyClick(&grid, Qt::Key_F2);
+        QLineEdit* line = editor();
+        ASSERT_NE(line, nullptr);
+        QTest::keyClick(line, Qt::Key_End);
+
+        c.enter(line);
+        EXPECT_EQ(line->text(), c.cellAfter);
+        EXPECT_EQ(grid.cell(1, 1), c.cellAfter) << "the cell follows the editor at once";
+        QTest::keyClick(line, 'z');
+        EXPECT_EQ(grid.cell(1, 1), c.cellAfter + 'z') << "the cursor stays behind the inserted text";
+        closeEditor();
+        EXPECT_EQ(grid.cell(1, 1), c.cellAfter + 'z');
+        ASSERT_FALSE(seenAtEachEdit.isEmpty());
+        for (const QString& seen : seenAtEachEdit)
+            EXPECT_FALSE(seen.contains(u'\r') || seen.contains(u'\n')) << seen.toStdString();
+    }
 }
 
 TEST_F(ShownGrid, EditorOpensOnlyWhereEditingIsEnabled)
