@@ -11,7 +11,7 @@ namespace platform {
 // cell (c + fixedCols, r + fixedRows), and the fixed row and column come out as header data.
 // Between beginUpdate and endUpdate changes go to the storage only and the view keeps the shape
 // it was last told, so it never asks for an index that it was not announced.
-// It needs no view and no QApplication: plan files load, save and sort on a bare model.
+// It needs no view and no QApplication, so file work can load, save and sort a bare model.
 class StringGridModel : public QAbstractTableModel
 {
     Q_OBJECT
