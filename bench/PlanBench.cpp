@@ -1,19 +1,20 @@
 // Load and save of a plan file with its chapter list and cost total, for plans of 1,000 and
-// 10,000 rows: both must stay linear in the number of rows.
-#include "plan/Plandatei.h"
-#include "platform/StringGrid.h"
+// 10,000 rows: both must stay linear in the number of rows. The plan core works on bare grid
+// models, so the figures hold the file work alone, without a view or a QApplication.
+#include "plan/core/Plandatei.h"
+#include "platform/StringGridModel.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 // A plan of `zeilen` rows: one chapter for every ten requirements, with costs, dates and note keys.
-void planFuellen(platform::StringGrid& plan, int zeilen)
+void planFuellen(platform::StringGridModel& plan, int zeilen)
 {
     plan.beginUpdate();
-    plan.setRowCount(zeilen + 1);
+    plan.setGridRows(zeilen + 1);
     for (int r = 1; r <= zeilen; ++r) {
         const bool kapitel = r % 11 == 1;
         plan.setRowCells(
@@ -26,16 +27,16 @@ void planFuellen(platform::StringGrid& plan, int zeilen)
     plan.endUpdate();
 }
 
-void layout(platform::StringGrid& plan, platform::StringGrid& kapitel)
+void layout(platform::StringGridModel& plan, platform::StringGridModel& kapitel)
 {
-    Projekt_Grid_auslegen(plan);
+    planSpaltenAnlegen(plan);
     Kapitel_grid_auslegen(kapitel);
 }
 
 void BM_Plan_laden(benchmark::State& state)
 {
     QTemporaryDir tmp;
-    platform::StringGrid plan, kapitel;
+    platform::StringGridModel plan, kapitel;
     layout(plan, kapitel);
     planFuellen(plan, int(state.range(0)));
     const QString pfad = tmp.filePath("Allgemeinplan");
@@ -50,7 +51,7 @@ void BM_Plan_laden(benchmark::State& state)
 void BM_Plan_speichern(benchmark::State& state)
 {
     QTemporaryDir tmp;
-    platform::StringGrid plan, kapitel;
+    platform::StringGridModel plan, kapitel;
     layout(plan, kapitel);
     planFuellen(plan, int(state.range(0)));
     const QString pfad = tmp.filePath("Allgemeinplan");
@@ -66,8 +67,7 @@ BENCHMARK(BM_Plan_speichern)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,10 +1,10 @@
 #include "plan/Projektplan.h"
 
-#include "plan/Memos.h"
 #include "plan/Plandatei.h"
 #include "plan/ProjektdatenSeite.h"
 #include "plan/StammdatenSeite.h"
-#include "plan/SystemStamm.h"
+#include "plan/core/Memos.h"
+#include "plan/core/SystemStamm.h"
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
@@ -107,9 +107,9 @@ void TFProjektplan::Projektplan_laden(const QString& Pfad)
     if (Pfad.isEmpty())
         return;
     Notiz_schliessen();
-    Plandatei_laden(Pfad, *Projekt_Grid, *Kapitel_grid);
+    Plandatei_laden(Pfad, Projekt_Grid->gridModel(), Kapitel_grid->gridModel());
     Massnahmen_Daten_wurden_veraendert = false;
-    Gesamt_Kosten->setText(QString::number(rechne_Gesamtkosten(*Projekt_Grid)) + "  €");
+    Gesamt_Kosten->setText(QString::number(rechne_Gesamtkosten(Projekt_Grid->gridModel())) + "  €");
 }
 
 platform::Label* TFProjektplan::Rubrik_Label(Rubrik rubrik) const
@@ -183,9 +183,16 @@ void TFProjektplan::Rubrik_wechseln(Rubrik rubrik)
     // The open plan is saved first; when that fails the switch stops here, with the old area
     // still open and marked and its flag still set, so the next save point tries again.
     if (Massnahmen_Daten_wurden_veraendert)
-        Speicher_Massnahmen(Aktuell_geoeffnete_Rubrik, *Projekt_Grid);
+        Speicher_Massnahmen(Aktuell_geoeffnete_Rubrik, Projekt_Grid->gridModel());
     // A note that cannot be written is reported, but never keeps the user in this area.
     platform::runCommand([this] { Details_nach_AlleMemos(); });
+
+    // The new plan is read before anything shows the switch: a plan that cannot be read leaves
+    // the old area open and marked, with its rows in the grid and its file as the save target,
+    // so no later save can write those rows into the other area's file.
+    Listen_verbergen();
+    const QString pfad = Rubrik_Pfad(rubrik);
+    Projektplan_laden(pfad);
 
     alle_Label_im_Nagigation_Panel_aus(Navigation);
     Label_im_NavigationPanel_markieren(Navigation, Rubrik_Label(rubrik));
@@ -193,10 +200,8 @@ void TFProjektplan::Rubrik_wechseln(Rubrik rubrik)
     einfuegen->setEnabled(spezifisch);
     entfernen->setEnabled(spezifisch);
 
-    Aktuell_geoeffnete_Rubrik = Rubrik_Pfad(rubrik);
+    Aktuell_geoeffnete_Rubrik = pfad;
     m_offeneRubrik = rubrik;
-    Listen_verbergen();
-    Projektplan_laden(Aktuell_geoeffnete_Rubrik);
     InfoMemo_wurden_veraendert = false;
     Massnahmen_Daten_wurden_veraendert = false;
     Projekt_Grid->setSelection(Spalte::BSI, 1);
@@ -309,16 +314,19 @@ void TFProjektplan::Projekt_GridSelectCell(int ACol, int ARow, bool* /*CanSelect
     Erster_Maskenaufruf = false;
 
     if (Kosten_wurden_veraendert) {
-        Gesamt_Kosten->setText(QString::number(rechne_Gesamtkosten(*Projekt_Grid)) + "  Euro");
+        Gesamt_Kosten->setText(QString::number(rechne_Gesamtkosten(Projekt_Grid->gridModel())) + "  Euro");
         Kosten_wurden_veraendert = false;
     }
 
     // The memo now belongs to the entered row; a key that cannot name a file gives no note.
     const QString schluessel = Projekt_Grid->cell(Spalte::Memostempel, ARow);
     if (istNotizschluessel(schluessel) && !Vorlauf::Alle_Memos_Verz.isEmpty()) {
+        // The memo takes the note's key only once the note was read: a note that cannot be read
+        // must never be taken for an emptied one and deleted at the next save point.
+        const QStringList zeilen = Notiz_lesen(Vorlauf::Alle_Memos_Verz, schluessel);
         m_notizSchluessel = schluessel;
         m_notizVerzeichnis = Vorlauf::Alle_Memos_Verz;
-        InfoMemo->setLines(Notiz_lesen(m_notizVerzeichnis, m_notizSchluessel));
+        InfoMemo->setLines(zeilen);
     }
     InfoMemo->setReadOnly(false);
 

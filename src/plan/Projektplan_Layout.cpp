@@ -85,7 +85,7 @@ void TFProjektplan::Layout_aufbauen()
     Kapitel_grid = new platform::StringGrid(plan);
     Kapitel_grid->setObjectName("Kapitel_grid");
     Kapitel_grid->setGeometry(244, 28, 468, 155);
-    Kapitel_grid_auslegen(*Kapitel_grid);
+    Kapitel_grid_auslegen(Kapitel_grid->gridModel());
     Kapitel_grid->setDefaultRowHeight(18);
     Kapitel_grid->setFont(platform::pixelFont("Arial", 12, true));
     Kapitel_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

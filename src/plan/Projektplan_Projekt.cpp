@@ -2,12 +2,12 @@
 // commands that leave it, and the settings file that remembers the last project.
 #include "plan/Projektplan.h"
 
-#include "plan/Memos.h"
 #include "plan/Plandatei.h"
 #include "plan/Projektdaten.h"
 #include "plan/ProjektdatenSeite.h"
 #include "plan/StammdatenSeite.h"
-#include "plan/SystemStamm.h"
+#include "plan/core/Memos.h"
+#include "plan/core/SystemStamm.h"
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
@@ -120,7 +120,7 @@ void TFProjektplan::Plan_leeren()
     Projekt_Grid->beginUpdate();
     Projekt_Grid->setRowCount(2);
     Projekt_Grid->clearRow(1);
-    Zeilen_nummerieren(*Projekt_Grid);
+    Zeilen_nummerieren(Projekt_Grid->gridModel());
     Projekt_Grid->endUpdate();
     Kapitel_grid->beginUpdate();
     Kapitel_grid->setRowCount(1);
@@ -149,17 +149,17 @@ void TFProjektplan::Plan_Zeilenzahl_setzen(int zeilen)
 
 void TFProjektplan::Katalog_anfuegen(const QString& katalogPfad)
 {
-    MasterDatei_nach_Projektplan(*Projekt_Grid, katalogPfad, QString());
+    MasterDatei_nach_Projektplan(Projekt_Grid->gridModel(), katalogPfad, QString());
 }
 
 void TFProjektplan::Index_fuer_Memo_setzen(const QString& PraeFix)
 {
-    ::Index_fuer_Memo_setzen(*Projekt_Grid, PraeFix, Vorlauf::Alle_Memos_Verz);
+    ::Index_fuer_Memo_setzen(Projekt_Grid->gridModel(), PraeFix, Vorlauf::Alle_Memos_Verz);
 }
 
 void TFProjektplan::Plan_speichern(const QString& planPfad)
 {
-    Speicher_Massnahmen(planPfad, *Projekt_Grid);
+    Speicher_Massnahmen(planPfad, Projekt_Grid->gridModel());
 }
 
 void TFProjektplan::Projektdaten_Seite_zeigen(const QString& Bezeichnung)
@@ -193,7 +193,7 @@ void TFProjektplan::Aenderungen_speichern()
     // A note that cannot be written is reported; the other saves still run.
     platform::runCommand([this] { Details_nach_AlleMemos(); });
     if (Massnahmen_Daten_wurden_veraendert)
-        Speicher_Massnahmen(Aktuell_geoeffnete_Rubrik, *Projekt_Grid);
+        Speicher_Massnahmen(Aktuell_geoeffnete_Rubrik, Projekt_Grid->gridModel());
     if (Stammdaten_wurden_veraendert) {
         TabSheet6->speicher_Stammdaten(Vorlauf::Stammdaten_Pfad);
         Stammdaten_wurden_veraendert = false;

@@ -1,45 +1,6 @@
 #include "plan/Unit000.h"
 
 #include "platform/Dialogs.h"
-#include "platform/StringGrid.h"
-#include "platform/Strings.h"
-
-#include <QStringList>
-#include <algorithm>
-#include <vector>
-
-void SortStringGrid(platform::StringGrid& GenStrGrid, int ThatCol)
-{
-    const int zeilen = GenStrGrid.rowCount();
-    const int ersteZeile = GenStrGrid.fixedRows() > 0 ? 1 : 0;
-    if (ersteZeile >= zeilen)
-        return;
-
-    // Each row is ordered by its sort text, "@" and the text of all its cells, each followed by
-    // a line break, as one string; the cells travel beside it so that they come back unchanged.
-    struct Eintrag
-    {
-        QString schluessel;
-        QStringList zellen;
-    };
-    std::vector<Eintrag> eintraege;
-    eintraege.reserve(zeilen - ersteZeile);
-    for (int r = ersteZeile; r < zeilen; ++r) {
-        Eintrag e{GenStrGrid.cell(ThatCol, r) + '@', GenStrGrid.rowCells(r)};
-        for (const QString& zelle : e.zellen)
-            e.schluessel += zelle + "\r\n";
-        eintraege.push_back(std::move(e));
-    }
-
-    std::sort(eintraege.begin(), eintraege.end(), [](const Eintrag& a, const Eintrag& b) {
-        return platform::compareTextNoCase(a.schluessel, b.schluessel) < 0;
-    });
-
-    GenStrGrid.beginUpdate();
-    for (int k = 0; k < int(eintraege.size()); ++k)
-        GenStrGrid.setRowCells(ersteZeile + k, eintraege[k].zellen);
-    GenStrGrid.endUpdate();
-}
 
 QString ShellFindExecutable(const QString& FileName, const QString& DefaultDir)
 {

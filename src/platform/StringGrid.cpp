@@ -1,8 +1,6 @@
 #include "StringGrid.h"
 
-#include "CommaText.h"
 #include "StringGridDelegate.h"
-#include "StringGridModel.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -45,6 +43,8 @@ StringGrid::StringGrid(QWidget* parent)
     m_model->setFixedRows(1);
     m_model->setFixedCols(1);
     m_colWidths.assign(std::size_t(m_model->gridCols()), defaultColWidth);
+    m_placedFixedRows = m_model->fixedRows();
+    m_placedFixedCols = m_model->fixedCols();
 
     setModel(m_model);
     setItemDelegate(m_delegate);
@@ -72,6 +72,10 @@ StringGrid::StringGrid(QWidget* parent)
 
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &StringGrid::topLeftChanged);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &StringGrid::topLeftChanged);
+    connect(m_model, &StringGridModel::gridColsChanged, this, &StringGrid::followGridCols);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &StringGrid::followReset);
+    // Widths set inside a bracket were kept back until the view has its final columns.
+    connect(m_model, &StringGridModel::updateEnded, this, &StringGrid::applyLayout);
 
     applyLayout();
     restoreCurrent();
@@ -107,9 +111,6 @@ void StringGrid::setRowCount(int rows)
 void StringGrid::setColCount(int cols)
 {
     m_model->setGridCols(cols);
-    m_colWidths.resize(std::size_t(m_model->gridCols()), defaultColWidth);
-    if (!m_model->isUpdating())
-        applyLayout();
 }
 
 int StringGrid::fixedRows() const
@@ -124,31 +125,12 @@ int StringGrid::fixedCols() const
 
 void StringGrid::setFixedRows(int rows)
 {
-    if (std::clamp(rows, 0, 1) == m_model->fixedRows())
-        return;
     m_model->setFixedRows(rows);
-    // A new layout starts at the top-left cell, as the old grid did.
-    m_currentRow = m_model->fixedRows();
-    m_currentCol = m_model->fixedCols();
-    if (!m_model->isUpdating()) {
-        applyLayout();
-        restoreCurrent();
-    }
 }
 
 void StringGrid::setFixedCols(int cols)
 {
-    if (std::clamp(cols, 0, 1) == m_model->fixedCols())
-        return;
     m_model->setFixedCols(cols);
-    // A new layout starts at the top-left cell, as the old grid did.
-    m_currentRow = m_model->fixedRows();
-    m_currentCol = m_model->fixedCols();
-    m_colWidths.resize(std::size_t(m_model->gridCols()), defaultColWidth);
-    if (!m_model->isUpdating()) {
-        applyLayout();
-        restoreCurrent();
-    }
 }
 
 int StringGrid::colWidth(int col) const
@@ -191,17 +173,17 @@ void StringGrid::setRowCells(int row, const QStringList& cells)
 
 QString StringGrid::rowText(int row) const
 {
-    return toCommaText(rowCells(row));
+    return m_model->rowText(row);
 }
 
 void StringGrid::setRowText(int row, const QString& commaText)
 {
-    m_model->setRowCells(row, fromCommaText(commaText));
+    m_model->setRowText(row, commaText);
 }
 
 void StringGrid::clearRow(int row)
 {
-    m_model->setRowCells(row, QStringList());
+    m_model->clearRow(row);
 }
 
 int StringGrid::row() const
@@ -339,13 +321,7 @@ void StringGrid::beginUpdate()
 
 void StringGrid::endUpdate()
 {
-    const bool reset = m_model->endUpdate();
-    if (m_model->isUpdating())
-        return;
-    // Widths set inside the bracket were kept back until the view has its final columns.
-    applyLayout();
-    if (reset)
-        restoreCurrent();
+    m_model->endUpdate();
 }
 
 bool StringGrid::isEditorOpen() const
@@ -550,6 +526,27 @@ void StringGrid::emitMouseDown(const QMouseEvent* event, const QWidget* source)
 {
     const QPoint at = source->mapTo(this, event->position().toPoint());
     emit mouseDown(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void StringGrid::followGridCols(int cols)
+{
+    m_colWidths.resize(std::size_t(cols), defaultColWidth);
+    if (!m_model->isUpdating())
+        applyLayout();
+}
+
+void StringGrid::followReset()
+{
+    m_colWidths.resize(std::size_t(m_model->gridCols()), defaultColWidth);
+    if (m_model->fixedRows() != m_placedFixedRows || m_model->fixedCols() != m_placedFixedCols) {
+        // A new layout starts at the top-left cell, as the old grid did.
+        m_placedFixedRows = m_model->fixedRows();
+        m_placedFixedCols = m_model->fixedCols();
+        m_currentRow = m_placedFixedRows;
+        m_currentCol = m_placedFixedCols;
+    }
+    applyLayout();
+    restoreCurrent();
 }
 
 void StringGrid::applyLayout()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StringGridModel.h"
+
 #include <QPainter>
 #include <QStringList>
 #include <QTableView>
@@ -10,12 +12,13 @@ class QKeyEvent;
 namespace platform {
 
 class StringGridDelegate;
-class StringGridModel;
 
 // A string grid in the manner of the old window platform: cells addressed (column, row); the
 // first FixedRows rows and FixedCols columns are data like every other cell (titles, running
 // numbers) but are shown as headers and can never become current. Shown through model/view:
-// one model reset per bulk change, no widget or signal per cell.
+// one model reset per bulk change, no widget or signal per cell. The cells live in the model;
+// work on the cells alone (loading, saving, sorting) goes to gridModel(), and the grid follows
+// whatever the model announces: its column widths, headers and current cell.
 // A new grid has 5 columns and 5 rows, one fixed row and one fixed column, columns 64 pixels
 // wide and rows 24 high, as the old grid had. Only 0 or 1 fixed rows and columns are kept.
 class StringGrid : public QTableView
@@ -25,6 +28,10 @@ class StringGrid : public QTableView
 public:
     explicit StringGrid(QWidget* parent = nullptr);
     ~StringGrid() override;
+
+    // The grid's cells. Everything below that reads or writes cells passes straight to it.
+    StringGridModel& gridModel() { return *m_model; }
+    const StringGridModel& gridModel() const { return *m_model; }
 
     // Cells. Reading outside the grid gives an empty text; writing outside is ignored.
     QString cell(int col, int row) const;
@@ -143,6 +150,9 @@ private:
     void moveCurrentTo(int col, int row);
     void editorTextEdited(const QModelIndex& index, const QString& text);
     void emitMouseDown(const QMouseEvent* event, const QWidget* source);
+    // The model's announcements: its column count, a reset of the view's shape.
+    void followGridCols(int cols);
+    void followReset();
     // Column widths, header sizes and visibility, after any change to the view's shape.
     void applyLayout();
     void applyColWidth(int col);
@@ -155,6 +165,9 @@ private:
     int m_rowHeight = 24;
     int m_currentCol = 1;
     int m_currentRow = 1;
+    // The fixed lines the current cell was placed for; a new layout starts at the top left.
+    int m_placedFixedRows = 0;
+    int m_placedFixedCols = 0;
     const QKeyEvent* m_propagatedKey = nullptr;
     // While the grid hands a key to the editor it just opened, which must not run it again.
     bool m_forwardingKey = false;

@@ -1,5 +1,6 @@
 #include "StringGridDelegate.h"
 
+#include "OneLineValidator.h"
 #include "StringGrid.h"
 #include "StringGridModel.h"
 
@@ -27,6 +28,9 @@ QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     Q_UNUSED(option);
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
+    // A cell is one line of a data file: a line break pasted or dropped into the editor would
+    // split the row when it is stored and lose every cell after it.
+    keepOnOneLine(*editor);
     const QPersistentModelIndex cell(index);
     StringGrid* grid = m_grid;
     connect(editor, &QLineEdit::textEdited, editor,

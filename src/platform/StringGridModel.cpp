@@ -1,5 +1,7 @@
 #include "StringGridModel.h"
 
+#include "CommaText.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -95,6 +97,21 @@ void StringGridModel::setRowCells(int row, const QStringList& cells)
     announceRow(row);
 }
 
+QString StringGridModel::rowText(int row) const
+{
+    return toCommaText(rowCells(row));
+}
+
+void StringGridModel::setRowText(int row, const QString& commaText)
+{
+    setRowCells(row, fromCommaText(commaText));
+}
+
+void StringGridModel::clearRow(int row)
+{
+    setRowCells(row, QStringList());
+}
+
 void StringGridModel::setGridRows(int rows)
 {
     rows = std::max(rows, m_fixedRows + 1);
@@ -127,20 +144,38 @@ void StringGridModel::setGridCols(int cols)
     if (isUpdating()) {
         resizeStorage(cols, m_rows);
         m_changedInUpdate = true;
+    } else {
+        const int shown = cols - m_fixedCols;
+        if (shown > m_shownCols) {
+            beginInsertColumns(QModelIndex(), m_shownCols, shown - 1);
+            resizeStorage(cols, m_rows);
+            m_shownCols = shown;
+            endInsertColumns();
+        } else {
+            beginRemoveColumns(QModelIndex(), shown, m_shownCols - 1);
+            resizeStorage(cols, m_rows);
+            m_shownCols = shown;
+            endRemoveColumns();
+        }
+    }
+    emit gridColsChanged(m_cols);
+}
+
+template <typename Change> void StringGridModel::reshape(Change change)
+{
+    if (isUpdating()) {
+        change();
+        m_changedInUpdate = true;
         return;
     }
-    const int shown = cols - m_fixedCols;
-    if (shown > m_shownCols) {
-        beginInsertColumns(QModelIndex(), m_shownCols, shown - 1);
-        resizeStorage(cols, m_rows);
-        m_shownCols = shown;
-        endInsertColumns();
-    } else {
-        beginRemoveColumns(QModelIndex(), shown, m_shownCols - 1);
-        resizeStorage(cols, m_rows);
-        m_shownCols = shown;
-        endRemoveColumns();
-    }
+    // The view must hear of the reset before the fixed lines move, or it would read its old
+    // indexes through the new mapping.
+    beginResetModel();
+    change();
+    m_shownRows = m_rows - m_fixedRows;
+    m_shownCols = m_cols - m_fixedCols;
+    m_changedInUpdate = false;
+    endResetModel();
 }
 
 void StringGridModel::setFixedRows(int rows)
@@ -148,10 +183,11 @@ void StringGridModel::setFixedRows(int rows)
     rows = std::clamp(rows, 0, 1);
     if (rows == m_fixedRows)
         return;
-    m_fixedRows = rows;
-    if (m_rows <= m_fixedRows)
-        resizeStorage(m_cols, m_fixedRows + 1);
-    resetView();
+    reshape([this, rows] {
+        m_fixedRows = rows;
+        if (m_rows <= m_fixedRows)
+            resizeStorage(m_cols, m_fixedRows + 1);
+    });
 }
 
 void StringGridModel::setFixedCols(int cols)
@@ -159,10 +195,14 @@ void StringGridModel::setFixedCols(int cols)
     cols = std::clamp(cols, 0, 1);
     if (cols == m_fixedCols)
         return;
-    m_fixedCols = cols;
-    if (m_cols <= m_fixedCols)
-        resizeStorage(m_fixedCols + 1, m_rows);
-    resetView();
+    const int colsBefore = m_cols;
+    reshape([this, cols] {
+        m_fixedCols = cols;
+        if (m_cols <= m_fixedCols)
+            resizeStorage(m_fixedCols + 1, m_rows);
+    });
+    if (m_cols != colsBefore)
+        emit gridColsChanged(m_cols);
 }
 
 void StringGridModel::beginUpdate()
@@ -172,10 +212,13 @@ void StringGridModel::beginUpdate()
 
 bool StringGridModel::endUpdate()
 {
-    if (m_updateDepth == 0 || --m_updateDepth > 0 || !m_changedInUpdate)
+    if (m_updateDepth == 0 || --m_updateDepth > 0)
         return false;
-    resetView();
-    return true;
+    const bool reset = m_changedInUpdate;
+    if (reset)
+        reshape([] {});
+    emit updateEnded();
+    return reset;
 }
 
 QModelIndex StringGridModel::cellIndex(int col, int row) const
@@ -237,19 +280,6 @@ void StringGridModel::announceCell(int col, int row)
         const QModelIndex changed = index(row - m_fixedRows, col - m_fixedCols);
         emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
     }
-}
-
-void StringGridModel::resetView()
-{
-    if (isUpdating()) {
-        m_changedInUpdate = true;
-        return;
-    }
-    beginResetModel();
-    m_shownRows = m_rows - m_fixedRows;
-    m_shownCols = m_cols - m_fixedCols;
-    m_changedInUpdate = false;
-    endResetModel();
 }
 
 } // namespace platform

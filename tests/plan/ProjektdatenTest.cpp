@@ -8,8 +8,10 @@
 #include "platform/StringGrid.h"
 #include "support/Fixtures.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -443,6 +445,35 @@ TEST_F(ProjektdatenTest, RefusedWriteRaisesTheErrorAndLeavesWhatStoodThere)
     // No half-written file is left beside it.
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList({"Projektdaten"}));
+}
+
+// A history entry pasted with line breaks is stored on one line: otherwise the next opening
+// would cut the row after the first line and lose who made the entry and when, and a pasted line
+// that reads as a section header would hide every row below it.
+TEST_F(ProjektdatenBedienungTest, LineBreaksPastedIntoAHistoryCellBecomeBlanks)
+{
+    zeileSetzen(seite, 1, {"", "Anna Meier", "01.03.2024"});
+    zeileSetzen(seite, 2, {"Kabel getauscht", "Jens", "02.03.2024"});
+    zelleKlicken(0, 1);
+    QTest::keyClick(seite.Historie_Grid, Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return offenerEditor() != nullptr; }));
+    QGuiApplication::clipboard()->setText("Server neu\r\n[Nachtrag]\r\nBezeichnung=anders\n");
+    QTest::keyClick(offenerEditor(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(offenerEditor(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !seite.Historie_Grid->isEditorOpen(); }));
+
+    const QString eintrag = "Server neu  [Nachtrag]  Bezeichnung=anders ";
+    EXPECT_EQ(seite.Historie_Grid->cell(0, 1), eintrag);
+    seite.Bez_Projekt->setText("Rathaus");
+    speichern(seite, datei());
+
+    ProjektdatenSeite wieder;
+    wieder.Historie_auslegen();
+    oeffnen(wieder, datei(), "Ordner");
+    EXPECT_EQ(wieder.Bez_Projekt->text(), "Rathaus");
+    EXPECT_EQ(wieder.Historie_Grid->rowCells(1), QStringList({eintrag, "Anna Meier", "01.03.2024"}));
+    EXPECT_EQ(wieder.Historie_Grid->rowCells(2), QStringList({"Kabel getauscht", "Jens", "02.03.2024"}));
+    alleUebrigenLeer(wieder, 3);
 }
 
 } // namespace

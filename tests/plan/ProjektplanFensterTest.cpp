@@ -266,6 +266,33 @@ TEST_F(ProjektplanFensterTest, LabelOperationsOnOtherControls)
     EXPECT_FALSE(markiert(fenster.Allgemein_laden));
 }
 
+TEST_F(ProjektplanFensterTest, PlanThatCannotBeReadKeepsTheOldAreaAndItsFile)
+{
+    klicken(fenster.Allgemein_laden);
+    const QString allgemein = projekt + "/Allgemeinplan";
+    const QString server = projekt + "/Serverplan";
+    const QByteArray serverVorher = fixtures::bytes(server);
+    const QString zeile1 = fenster.Projekt_Grid->rowText(1);
+    const fixtures::UnreadableFiles unlesbar({server});
+
+    klicken(fenster.ITsys_laden);
+
+    ASSERT_EQ(dialoge->texts("error").size(), 1);
+    EXPECT_TRUE(dialoge->texts("error")[0].startsWith("Datei " + server + " kann nicht geöffnet werden."));
+    EXPECT_EQ(fenster.offeneRubrik(), Rubrik::Allgemein);
+    EXPECT_EQ(fenster.Aktuell_geoeffnete_Rubrik, allgemein);
+    EXPECT_TRUE(markiert(fenster.Allgemein_laden));
+    EXPECT_FALSE(markiert(fenster.ITsys_laden));
+    EXPECT_EQ(fenster.Projekt_Grid->rowText(1), zeile1);
+
+    // An edit of the rows still shown goes to their own file, never to the unreadable one.
+    fenster.Projekt_Grid->setCell(4, 2, "77");
+    fenster.Massnahmen_Daten_wurden_veraendert = true;
+    klicken(fenster.Allgemein_laden);
+    EXPECT_EQ(fixtures::bytes(server), serverVorher);
+    EXPECT_TRUE(fixtures::bytes(allgemein).contains("77"));
+}
+
 class NotizTest : public ProjektplanFensterTest
 {
 protected:
@@ -395,6 +422,22 @@ TEST_F(NotizTest, NoteThatCannotBeWrittenIsReportedWithoutTrappingTheUser)
     klicken(fenster.ITsys_laden);
     EXPECT_EQ(dialoge->texts("error").size(), 2);
     EXPECT_EQ(fenster.offeneRubrik(), Rubrik::ITSysteme) << "the switch goes on";
+}
+
+TEST_F(NotizTest, NoteThatCannotBeReadIsNeverDeleted)
+{
+    const QByteArray notiz = fixtures::bytes(memos("A46000002"));
+    {
+        const fixtures::UnreadableFiles unlesbar({memos("A46000002")});
+        zelleBetreten(2, 2);
+        ASSERT_EQ(dialoge->texts("error").size(), 1);
+        EXPECT_TRUE(dialoge->texts("error")[0].contains(memos("A46000002")));
+    }
+    // The memo shows nothing; a click marks it changed, yet the next save point must not take
+    // the empty memo for an emptied note.
+    klicken(fenster.InfoMemo->viewport());
+    klicken(fenster.ITsys_laden);
+    EXPECT_EQ(fixtures::bytes(memos("A46000002")), notiz);
 }
 
 TEST_F(NotizTest, FirstCellEntryAfterOpeningSavesNoNote)

@@ -1,93 +1,9 @@
 #include "plan/Unit000.h"
-#include "platform/StringGrid.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
-using platform::StringGrid;
-
 namespace {
-
-void fuellen(StringGrid& grid, const QList<QStringList>& zeilen)
-{
-    grid.setRowCount(int(zeilen.size()));
-    for (int r = 0; r < zeilen.size(); ++r)
-        for (int c = 0; c < zeilen[r].size(); ++c)
-            grid.setCell(c, r, zeilen[r][c]);
-}
-
-QList<QStringList> zeilen(const StringGrid& grid)
-{
-    QList<QStringList> alle;
-    for (int r = 0; r < grid.rowCount(); ++r)
-        alle << grid.rowCells(r);
-    return alle;
-}
-
-TEST(SortStringGrid, GridWithoutFixedRowSortsEveryRowIgnoringCase)
-{
-    StringGrid grid;
-    grid.setFixedRows(0);
-    grid.setFixedCols(0);
-    grid.setColCount(2);
-    fuellen(grid, {{"SYS.1.1 Server", "1"}, {"ISMS.1 Sicherheit", "7"}, {"app.1 Anwendungen", "12"}});
-
-    SortStringGrid(grid, 0);
-
-    EXPECT_EQ(zeilen(grid),
-              (QList<QStringList>{
-                  {"app.1 Anwendungen", "12"}, {"ISMS.1 Sicherheit", "7"}, {"SYS.1.1 Server", "1"}}));
-}
-
-TEST(SortStringGrid, FixedRowStaysAndEqualTextsOrderByRowText)
-{
-    StringGrid grid;
-    grid.setFixedRows(1);
-    grid.setFixedCols(1);
-    grid.setColCount(3);
-    fuellen(grid,
-            {{"Pos", "Name", "Status"}, {"9", "Meier", "nein"}, {"10", "Meier", "ja"}, {"2", "Abel", ""}});
-
-    SortStringGrid(grid, 1);
-
-    EXPECT_EQ(
-        zeilen(grid),
-        (QList<QStringList>{
-            {"Pos", "Name", "Status"}, {"2", "Abel", " "}, {"10", "Meier", "ja"}, {"9", "Meier", "nein"}}))
-        << "titles stay, 10 sorts before 9 as text, empty cells come back as a blank";
-}
-
-TEST(SortStringGrid, EmptySortTextComesFirstAndCellsKeepAnyCharacters)
-{
-    StringGrid grid;
-    grid.setFixedRows(0);
-    grid.setFixedCols(0);
-    grid.setColCount(2);
-    const QString schwierig = "a@b, \"c\"\td";
-    fuellen(grid, {{"Zeta", schwierig}, {"", "leer"}, {"1. Kapitel", ""}});
-
-    SortStringGrid(grid, 0);
-
-    EXPECT_EQ(zeilen(grid), (QList<QStringList>{{" ", "leer"}, {"1. Kapitel", " "}, {"Zeta", schwierig}}));
-}
-
-TEST(SortStringGrid, SingleRowIsWrittenBackWithBlanks)
-{
-    StringGrid grid;
-    grid.setFixedRows(0);
-    grid.setFixedCols(0);
-    grid.setColCount(2);
-    SortStringGrid(grid, 0);
-    EXPECT_EQ(grid.rowCells(0), (QStringList{" ", " "}));
-
-    StringGrid mitTitel;
-    mitTitel.setFixedRows(1);
-    mitTitel.setColCount(2);
-    mitTitel.setRowCount(1);
-    mitTitel.setCell(0, 0, "Titel");
-    SortStringGrid(mitTitel, 0);
-    EXPECT_EQ(mitTitel.cell(0, 0), "Titel");
-}
 
 TEST(ShellFindExecutable, AsksTheDesktopForTheProgramOfTheFilesType)
 {

@@ -1,8 +1,11 @@
 #include "platform/StringGrid.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -12,11 +15,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 using platform::StringGrid;
 
 namespace {
+
+// Every grid here runs under Qt's model checker: a change the model announces in a way a view
+// cannot follow aborts the test program.
+constexpr auto fatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
 
 // Grid rows that read as text so a failing comparison says which cell went wrong.
 QString label(int col, int row)
@@ -50,6 +58,7 @@ TEST(StringGridCells, RowAndColumnCountsKeepOneNonFixedLine)
         SCOPED_TRACE(testing::Message()
                      << (c.columns ? "cols" : "rows") << " fixed " << c.fixed << " set " << c.requested);
         StringGrid grid;
+        const QAbstractItemModelTester checker(grid.model(), fatal);
         if (c.columns) {
             grid.setFixedCols(c.fixed);
             grid.setColCount(c.requested);
@@ -67,6 +76,7 @@ TEST(StringGridCells, RowAndColumnCountsKeepOneNonFixedLine)
 TEST(StringGridCells, ResizingKeepsTheRemainingCells)
 {
     StringGrid grid;
+    const QAbstractItemModelTester checker(grid.model(), fatal);
     grid.setColCount(4);
     grid.setRowCount(4);
     fill(grid);
@@ -87,6 +97,7 @@ TEST(StringGridCells, ResizingKeepsTheRemainingCells)
 TEST(StringGridCells, OutsideTheGridReadsEmptyAndIgnoresWrites)
 {
     StringGrid grid;
+    const QAbstractItemModelTester checker(grid.model(), fatal);
     grid.setColCount(3);
     grid.setRowCount(3);
     fill(grid);
@@ -112,6 +123,7 @@ TEST(StringGridCells, OutsideTheGridReadsEmptyAndIgnoresWrites)
 TEST(StringGridCells, FixedRowAndColumnAreTheHeaders)
 {
     StringGrid grid;
+    const QAbstractItemModelTester checker(grid.model(), fatal);
     grid.setColCount(4);
     grid.setRowCount(5);
     fill(grid);
@@ -158,6 +170,7 @@ TEST(StringGridRows, SetRowTextFillsCellsInOrder)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         StringGrid grid;
+        const QAbstractItemModelTester checker(grid.model(), fatal);
         grid.setColCount(4);
         grid.setRowCount(3);
         grid.setRowCells(1, {"old", "old", "old", "old"});
@@ -170,6 +183,7 @@ TEST(StringGridRows, SetRowTextFillsCellsInOrder)
 TEST(StringGridRows, SetRowCellsFollowsTheSameRuleAndRowTextReadsItBack)
 {
     StringGrid grid;
+    const QAbstractItemModelTester checker(grid.model(), fatal);
     grid.setColCount(4);
     grid.setRowCount(3);
     grid.setRowCells(2, {"1", "", "a b", "d", "dropped"});
@@ -227,6 +241,8 @@ protected:
     }
 
     StringGrid grid;
+    std::unique_ptr<QAbstractItemModelTester> checker =
+        std::make_unique<QAbstractItemModelTester>(grid.model(), fatal);
 };
 
 // Records every cell entry with the cell that was current while it ran.
@@ -565,6 +581,63 @@ TEST_F(ShownGrid, BackspaceIsATypedCharacterAHandlerCanDiscard)
     EXPECT_EQ(grid.cell(1, 1), "1");
 }
 
+TEST_F(ShownGrid, LineBreaksEnteringTheEditorBecomeBlanks)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(QLineEdit*)> enter;
+        QString cellAfter;
+    };
+    const Case cases[] = {
+        {"pasted",
+         [](QLineEdit* line) {
+             QGuiApplication::clipboard()->setText("a\r\nb\nc\r");
+             QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+         },
+         "xa  b c "},
+        {"pasted over the selection",
+         [](QLineEdit* line) {
+             QGuiApplication::clipboard()->setText("\n[Abschnitt]\n");
+             QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+         },
+         " [Abschnitt] "},
+        {"committed by an input method",
+         [](QLineEdit* line) {
+             QInputMethodEvent commit;
+             commit.setCommitString("d\r\ne");
+             QApplication::sendEvent(line, &commit);
+         },
+         "xd  e"},
+    };
+    grid.setEditingEnabled(true);
+    QStringList seenAtEachEdit;
+    QObject::connect(&grid, &StringGrid::cellEdited, &grid,
+                     [&](int col, int row) { seenAtEachEdit << grid.cell(col, row); });
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seenAtEachEdit.clear();
+        grid.setCell(1, 1, "x");
+        QTest::keyClick(&grid, Qt::Key_F2);
+        QLineEdit* line = editor();
+        ASSERT_NE(line, nullptr);
+        QTest::keyClick(line, Qt::Key_End);
+
+        c.enter(line);
+        EXPECT_EQ(line->text(), c.cellAfter);
+        EXPECT_EQ(grid.cell(1, 1), c.cellAfter) << "the cell follows the editor at once";
+        QTest::keyClick(line, 'z');
+        EXPECT_EQ(grid.cell(1, 1), c.cellAfter + 'z') << "the cursor stays behind the inserted text";
+        closeEditor();
+        EXPECT_EQ(grid.cell(1, 1), c.cellAfter + 'z');
+        ASSERT_FALSE(seenAtEachEdit.isEmpty());
+        for (const QString& seen : seenAtEachEdit)
+            EXPECT_FALSE(seen.contains(u'\r') || seen.contains(u'\n')) << seen.toStdString();
+    }
+}
+
 TEST_F(ShownGrid, EditorOpensOnlyWhereEditingIsEnabled)
 {
     struct Trigger
@@ -666,6 +739,40 @@ TEST_F(ShownGrid, ColumnWidthsHideAndShowAndOutliveBulkChanges)
     EXPECT_TRUE(grid.verticalHeader()->isHidden());
 }
 
+TEST_F(ShownGrid, ViewFollowsChangesMadeOnTheModelAlone)
+{
+    platform::StringGridModel& cells = grid.gridModel();
+    grid.setSelection(2, 3);
+
+    cells.setGridCols(10);
+    EXPECT_EQ(grid.colCount(), 10);
+    EXPECT_EQ(grid.colWidth(9), 64) << "a new column has the default width";
+    EXPECT_EQ(grid.columnWidth(8), 64);
+
+    grid.setColWidth(9, -1);
+    cells.beginUpdate();
+    cells.setGridRows(30);
+    cells.setGridCols(12);
+    cells.setCell(11, 29, "unten");
+    cells.endUpdate();
+    EXPECT_TRUE(grid.isColumnHidden(8)) << "widths outlive the model's reset";
+    EXPECT_EQ(grid.columnWidth(10), 64);
+    EXPECT_EQ(current(grid), QPoint(2, 3)) << "the reset keeps the current cell";
+    EXPECT_EQ(grid.currentIndex(), grid.model()->index(2, 1));
+
+    // Widths set while the model holds back its announcements show when its bracket closes.
+    cells.beginUpdate();
+    grid.setColWidth(3, 90);
+    cells.endUpdate();
+    EXPECT_EQ(grid.columnWidth(2), 90);
+
+    cells.setFixedCols(0);
+    EXPECT_TRUE(grid.verticalHeader()->isHidden());
+    EXPECT_EQ(grid.model()->columnCount(), 12);
+    EXPECT_EQ(current(grid), QPoint(0, 1)) << "a new layout starts at the top-left cell";
+    EXPECT_EQ(grid.columnWidth(3), 90) << "widths stay with their grid column";
+}
+
 TEST_F(ShownGrid, RowHeightIsUniformAndFixed)
 {
     grid.setDefaultRowHeight(18);
@@ -723,6 +830,8 @@ TEST_F(ShownGrid, DrawCellFollowsEachPaintedDataCell)
 
 TEST_F(ShownGrid, BulkLoadOfTenThousandRowsResetsOnce)
 {
+    // The checker walks every cell after a reset; the time measured here is the grid's own.
+    checker.reset();
     grid.setColCount(14);
     grid.setSelection(2, 3);
     QAbstractItemModel* model = grid.model();
@@ -759,6 +868,7 @@ TEST_F(ShownGrid, BulkLoadOfTenThousandRowsResetsOnce)
 TEST(StringGridUpdates, BracketsNestAndResetOnceAtTheEnd)
 {
     StringGrid grid;
+    const QAbstractItemModelTester checker(grid.model(), fatal);
     QSignalSpy resets(grid.model(), &QAbstractItemModel::modelReset);
     grid.beginUpdate();
     grid.beginUpdate();
@@ -776,6 +886,7 @@ TEST(StringGridUpdates, BracketsNestAndResetOnceAtTheEnd)
 TEST(StringGridUpdates, SingleChangesAreAnnouncedSmall)
 {
     StringGrid grid;
+    const QAbstractItemModelTester checker(grid.model(), fatal);
     QAbstractItemModel* model = grid.model();
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
     QSignalSpy changed(model, &QAbstractItemModel::dataChanged);

@@ -1,10 +1,10 @@
 #include "Memos.h"
 
-#include "plan/Plandatei.h"
+#include "plan/core/Plandatei.h"
 #include "platform/Clock.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
-#include "platform/StringGrid.h"
+#include "platform/StringGridModel.h"
 #include "platform/Strings.h"
 #include "platform/TextFile.h"
 
@@ -61,7 +61,7 @@ qint64 Memo_Laufnummer(const QTime& zeit)
     return ganz;
 }
 
-void Index_fuer_Memo_setzen(platform::StringGrid& Projekt_Grid, const QString& PraeFix,
+void Index_fuer_Memo_setzen(platform::StringGridModel& Projekt_Grid, const QString& PraeFix,
                             const QString& Alle_Memos_Verz)
 {
     const QDateTime jetzt = platform::now();
@@ -69,7 +69,7 @@ void Index_fuer_Memo_setzen(platform::StringGrid& Projekt_Grid, const QString& P
     qint64 laufnummer = Memo_Laufnummer(jetzt.time());
 
     // The numbers of one run only grow, so its own keys never meet; only older keys can.
-    const int zeilen = Projekt_Grid.rowCount();
+    const int zeilen = Projekt_Grid.gridRows();
     QSet<QString> imGrid;
     for (int r = 0; r < zeilen; ++r) {
         const QString schluessel = platform::windowsTrim(Projekt_Grid.cell(Spalte::Memostempel, r));

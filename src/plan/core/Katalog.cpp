@@ -1,4 +1,4 @@
-#include "plan/Katalog.h"
+#include "plan/core/Katalog.h"
 
 #include "platform/Strings.h"
 #include "platform/TextFile.h"

@@ -1,16 +1,17 @@
-#include "plan/Katalog.h"
-#include "plan/Plandatei.h"
-#include "plan/SystemStamm.h"
+#include "plan/core/Katalog.h"
+#include "plan/core/Plandatei.h"
+#include "plan/core/SystemStamm.h"
 #include "platform/Error.h"
-#include "platform/StringGrid.h"
+#include "platform/StringGridModel.h"
 #include "support/Fixtures.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using platform::StringGrid;
+using platform::StringGridModel;
 
 namespace {
 
@@ -36,10 +37,10 @@ QStringList ohnePos(QStringList zellen)
     return zellen;
 }
 
-QStringList spalte(const StringGrid& grid, int col)
+QStringList spalte(const StringGridModel& grid, int col)
 {
     QStringList werte;
-    for (int r = 1; r < grid.rowCount(); ++r)
+    for (int r = 1; r < grid.gridRows(); ++r)
         werte << grid.cell(col, r);
     return werte;
 }
@@ -153,21 +154,22 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tmp.isValid());
-        Projekt_Grid_auslegen(plan);
+        planSpaltenAnlegen(plan);
         Kapitel_grid_auslegen(kapitel);
     }
 
     QList<QStringList> zeilen() const
     {
         QList<QStringList> alle;
-        for (int r = 0; r < plan.rowCount(); ++r)
+        for (int r = 0; r < plan.gridRows(); ++r)
             alle << plan.rowCells(r);
         return alle;
     }
 
     QTemporaryDir tmp;
-    StringGrid plan;
-    StringGrid kapitel;
+    StringGridModel plan;
+    StringGridModel kapitel;
+    QAbstractItemModelTester planPruefer{&plan, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 const QString Serverkopf = QStringLiteral("SRV.1 Mailserver     [Server Allgemein]");
@@ -176,14 +178,14 @@ TEST_F(KatalogEinfuegenTest, RowsGoBelowTheTwoEmptyRowsOfALoadedPlan)
 {
     Plandatei_laden(fixtures::copy("catalogue/plan_one_chapter_one_measure", tmp.path(), "Serverplan"), plan,
                     kapitel);
-    ASSERT_EQ(plan.rowCount(), 5) << "two plan rows and two empty rows";
+    ASSERT_EQ(plan.gridRows(), 5) << "two plan rows and two empty rows";
     plan.setCell(Spalte::Pos, 2, "x");
     const QList<QStringList> vorher = zeilen();
 
     MasterDatei_nach_Projektplan(plan, katalog("catalogue_module_two_requirements_blank_line"), Serverkopf);
 
     EXPECT_EQ(Start_einfuegen_Zeile, 5);
-    EXPECT_EQ(plan.rowCount(), 9);
+    EXPECT_EQ(plan.gridRows(), 9);
     for (int r = 0; r < 5; ++r)
         EXPECT_EQ(ohnePos(plan.rowCells(r)), ohnePos(vorher[r])) << "row " << r << " keeps its cells";
     EXPECT_EQ(plan.rowCells(5), planzeile(5, "", Serverkopf, ""));
@@ -199,7 +201,7 @@ TEST_F(KatalogEinfuegenTest, AppendsBelowTheOneRowOfANewGrid)
     MasterDatei_nach_Projektplan(plan, katalog("catalogue_module_two_requirements_blank_line"), Serverkopf);
 
     EXPECT_EQ(Start_einfuegen_Zeile, 2);
-    EXPECT_EQ(plan.rowCount(), 6);
+    EXPECT_EQ(plan.gridRows(), 6);
     EXPECT_EQ(plan.rowCells(2), planzeile(2, "", Serverkopf, ""));
     EXPECT_TRUE(istKapitelzeile(plan, 3));
     EXPECT_EQ(plan.cell(Spalte::Umsetzung, 3), "nein");
@@ -211,7 +213,7 @@ TEST_F(KatalogEinfuegenTest, AppendsBelowTheOneRowOfANewGrid)
     MasterDatei_nach_Projektplan(plan, katalog("catalogue_last_line_without_break"),
                                  "SRV.2 Web     [Server]");
     EXPECT_EQ(Start_einfuegen_Zeile, 6);
-    EXPECT_EQ(plan.rowCount(), 9);
+    EXPECT_EQ(plan.gridRows(), 9);
     EXPECT_EQ(plan.rowCells(8), planzeile(8, "INF.2.A1", "Festlegung von Anforderungen (B)", "nein"));
     EXPECT_EQ(plan.rowCells(5), planzeile(5, "SYS.1.1.A2", "Authentisierung an Servern (B)", "nein"));
 }
@@ -220,9 +222,9 @@ TEST_F(KatalogEinfuegenTest, FileWithoutRecordsAppendsTheHeadingAlone)
 {
     for (const char* datei : {"catalogue_empty", "catalogue_blank_lines_only"}) {
         SCOPED_TRACE(datei);
-        const int vorher = plan.rowCount();
+        const int vorher = plan.gridRows();
         MasterDatei_nach_Projektplan(plan, katalog(datei), Serverkopf);
-        EXPECT_EQ(plan.rowCount(), vorher + 1);
+        EXPECT_EQ(plan.gridRows(), vorher + 1);
         EXPECT_EQ(Start_einfuegen_Zeile, vorher);
         EXPECT_EQ(plan.rowCells(vorher), planzeile(vorher, "", Serverkopf, ""));
     }
@@ -284,7 +286,7 @@ TEST_F(KatalogEinfuegenTest, LargeCatalogueIsAppendedInOneBulkChange)
     fixtures::write(pfad, inhalt);
 
     int resets = 0, layouts = 0, eingefuegt = 0, geaendert = 0;
-    QAbstractItemModel* model = plan.model();
+    QAbstractItemModel* model = &plan;
     QObject::connect(model, &QAbstractItemModel::modelReset, model, [&resets] { ++resets; });
     QObject::connect(model, &QAbstractItemModel::layoutChanged, model, [&layouts] { ++layouts; });
     QObject::connect(model, &QAbstractItemModel::rowsInserted, model, [&eingefuegt] { ++eingefuegt; });
@@ -296,10 +298,10 @@ TEST_F(KatalogEinfuegenTest, LargeCatalogueIsAppendedInOneBulkChange)
     EXPECT_EQ(layouts, 0);
     EXPECT_EQ(eingefuegt, 0);
     EXPECT_EQ(geaendert, 0);
-    EXPECT_EQ(plan.rowCount(), 2 + 1 + anzahl);
-    EXPECT_EQ(model->rowCount(), plan.rowCount() - 1) << "the view sees every new row";
-    EXPECT_EQ(plan.rowCells(plan.rowCount() - 1),
-              planzeile(plan.rowCount() - 1, "SYS.1.1.A1999", "Anforderung 1999", "nein"));
+    EXPECT_EQ(plan.gridRows(), 2 + 1 + anzahl);
+    EXPECT_EQ(model->rowCount(), plan.gridRows() - 1) << "the view sees every new row";
+    EXPECT_EQ(plan.rowCells(plan.gridRows() - 1),
+              planzeile(plan.gridRows() - 1, "SYS.1.1.A1999", "Anforderung 1999", "nein"));
 }
 
 } // namespace

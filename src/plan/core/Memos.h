@@ -5,7 +5,7 @@
 #include <QStringList>
 
 namespace platform {
-class StringGrid;
+class StringGridModel;
 }
 
 // Note keys and note files. A note key names the note file of a plan row in the project's notes
@@ -19,7 +19,7 @@ qint64 Memo_Laufnummer(const QTime& zeit);
 // Gives every row of the plan grid whose key cell is blank a new key with this prefix, from one
 // reading of the clock. A number whose key already stands in the grid or names a file in the
 // notes folder is skipped, so no two rows ever share a note file.
-void Index_fuer_Memo_setzen(platform::StringGrid& Projekt_Grid, const QString& PraeFix,
+void Index_fuer_Memo_setzen(platform::StringGridModel& Projekt_Grid, const QString& PraeFix,
                             const QString& Alle_Memos_Verz);
 
 // True when the key may name a note file (a plain file name).

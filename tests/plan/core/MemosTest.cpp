@@ -1,10 +1,11 @@
-#include "plan/Memos.h"
-#include "plan/Plandatei.h"
+#include "plan/core/Memos.h"
+#include "plan/core/Plandatei.h"
 #include "platform/Clock.h"
 #include "platform/Error.h"
-#include "platform/StringGrid.h"
+#include "platform/StringGridModel.h"
 #include "support/Fixtures.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,7 +15,7 @@
 #include <memory>
 #include <string>
 
-using platform::StringGrid;
+using platform::StringGridModel;
 
 namespace {
 
@@ -23,10 +24,10 @@ QDateTime moment(int year, int month, int day, int hour, int minute, int second 
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms));
 }
 
-std::string schluesselSpalte(const StringGrid& grid)
+std::string schluesselSpalte(const StringGridModel& grid)
 {
     QStringList werte;
-    for (int r = 0; r < grid.rowCount(); ++r)
+    for (int r = 0; r < grid.gridRows(); ++r)
         werte << grid.cell(Spalte::Memostempel, r);
     return werte.join(u'|').toStdString();
 }
@@ -48,8 +49,9 @@ protected:
     {
         ASSERT_TRUE(m_tmp.isValid());
         ASSERT_TRUE(QDir(m_tmp.path()).mkdir("Memos"));
-        m_grid.setColCount(Spalte::Anzahl);
+        m_grid.setGridCols(Spalte::Anzahl);
         m_grid.setFixedRows(1);
+        m_grid.setFixedCols(1);
         platform::setClockForTests(moment(2025, 1, 1, 6, 0));
     }
     void TearDown() override { platform::setClockForTests(QDateTime()); }
@@ -57,9 +59,9 @@ protected:
     // A plan whose rows hold these keys in the last column; a row of "-" is an empty row.
     void plan(const QStringList& schluessel)
     {
-        m_grid.setRowCount(1 + int(schluessel.size()));
+        m_grid.setGridRows(1 + int(schluessel.size()));
         m_grid.setCell(Spalte::Memostempel, 0, QString());
-        for (int r = 1; r < m_grid.rowCount(); ++r) {
+        for (int r = 1; r < m_grid.gridRows(); ++r) {
             const QString& s = schluessel[r - 1];
             if (s != u"-") {
                 m_grid.setCell(Spalte::BSI, r, QStringLiteral("M 2.%1").arg(r));
@@ -72,7 +74,8 @@ protected:
     QString memos() const { return m_tmp.filePath("Memos") + u'/'; }
 
     QTemporaryDir m_tmp;
-    StringGrid m_grid;
+    StringGridModel m_grid;
+    QAbstractItemModelTester m_pruefer{&m_grid, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
 } // namespace
@@ -126,7 +129,7 @@ TEST_F(NotizSchluessel, RunGivesEveryRowWithoutAKeyTheNextNumber)
     Index_fuer_Memo_setzen(m_grid, QStringLiteral("A"), memos());
     EXPECT_EQ(schluesselSpalte(m_grid), "|A45658250001|S45000100|A45658250002|A45658250003|A45658250004|"
                                         "A45658250005");
-    m_grid.setRowCount(m_grid.rowCount() + 2);
+    m_grid.setGridRows(m_grid.gridRows() + 2);
     Index_fuer_Memo_setzen(m_grid, QStringLiteral("M"), memos());
     EXPECT_EQ(schluesselSpalte(m_grid), "|A45658250001|S45000100|A45658250002|A45658250003|A45658250004|"
                                         "A45658250005|M45658250001|M45658250002");

@@ -1,12 +1,12 @@
-#include "plan/SystemStamm.h"
+#include "plan/core/SystemStamm.h"
 
-#include "plan/Katalog.h"
-#include "plan/Plandatei.h"
-#include "platform/StringGrid.h"
+#include "plan/core/Katalog.h"
+#include "plan/core/Plandatei.h"
+#include "platform/StringGridModel.h"
 
 int Start_einfuegen_Zeile = 0;
 
-void MasterDatei_nach_Projektplan(platform::StringGrid& Projekt_Grid, const QString& Imp_Pfad,
+void MasterDatei_nach_Projektplan(platform::StringGridModel& Projekt_Grid, const QString& Imp_Pfad,
                                   const QString& Bezeichnung)
 {
     // Without a catalogue there is nothing to insert, not even the heading: a heading row
@@ -19,8 +19,8 @@ void MasterDatei_nach_Projektplan(platform::StringGrid& Projekt_Grid, const QStr
     const QList<Katalogsatz> saetze = Katalog_lesen(Imp_Pfad);
 
     Projekt_Grid.beginUpdate();
-    int z = Projekt_Grid.rowCount();
-    Projekt_Grid.setRowCount(z + 1 + int(saetze.size()));
+    int z = Projekt_Grid.gridRows();
+    Projekt_Grid.setGridRows(z + 1 + int(saetze.size()));
     Start_einfuegen_Zeile = z;
 
     Projekt_Grid.setCell(Spalte::BSI, z, QString());

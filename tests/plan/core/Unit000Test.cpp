@@ -1,0 +1,100 @@
+#include "plan/core/Unit000.h"
+#include "platform/StringGridModel.h"
+
+#include <QAbstractItemModelTester>
+#include <gtest/gtest.h>
+
+using platform::StringGridModel;
+
+namespace {
+
+using Pruefer = QAbstractItemModelTester;
+constexpr auto Abbruch = QAbstractItemModelTester::FailureReportingMode::Fatal;
+
+void fuellen(StringGridModel& grid, const QList<QStringList>& zeilen)
+{
+    grid.setGridRows(int(zeilen.size()));
+    for (int r = 0; r < zeilen.size(); ++r)
+        for (int c = 0; c < zeilen[r].size(); ++c)
+            grid.setCell(c, r, zeilen[r][c]);
+}
+
+QList<QStringList> zeilen(const StringGridModel& grid)
+{
+    QList<QStringList> alle;
+    for (int r = 0; r < grid.gridRows(); ++r)
+        alle << grid.rowCells(r);
+    return alle;
+}
+
+TEST(SortStringGrid, GridWithoutFixedRowSortsEveryRowIgnoringCase)
+{
+    StringGridModel grid;
+    const Pruefer gridPruefer(&grid, Abbruch);
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setGridCols(2);
+    fuellen(grid, {{"SYS.1.1 Server", "1"}, {"ISMS.1 Sicherheit", "7"}, {"app.1 Anwendungen", "12"}});
+
+    SortStringGrid(grid, 0);
+
+    EXPECT_EQ(zeilen(grid),
+              (QList<QStringList>{
+                  {"app.1 Anwendungen", "12"}, {"ISMS.1 Sicherheit", "7"}, {"SYS.1.1 Server", "1"}}));
+}
+
+TEST(SortStringGrid, FixedRowStaysAndEqualTextsOrderByRowText)
+{
+    StringGridModel grid;
+    const Pruefer gridPruefer(&grid, Abbruch);
+    grid.setFixedRows(1);
+    grid.setFixedCols(1);
+    grid.setGridCols(3);
+    fuellen(grid,
+            {{"Pos", "Name", "Status"}, {"9", "Meier", "nein"}, {"10", "Meier", "ja"}, {"2", "Abel", ""}});
+
+    SortStringGrid(grid, 1);
+
+    EXPECT_EQ(
+        zeilen(grid),
+        (QList<QStringList>{
+            {"Pos", "Name", "Status"}, {"2", "Abel", " "}, {"10", "Meier", "ja"}, {"9", "Meier", "nein"}}))
+        << "titles stay, 10 sorts before 9 as text, empty cells come back as a blank";
+}
+
+TEST(SortStringGrid, EmptySortTextComesFirstAndCellsKeepAnyCharacters)
+{
+    StringGridModel grid;
+    const Pruefer gridPruefer(&grid, Abbruch);
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setGridCols(2);
+    const QString schwierig = "a@b, \"c\"\td";
+    fuellen(grid, {{"Zeta", schwierig}, {"", "leer"}, {"1. Kapitel", ""}});
+
+    SortStringGrid(grid, 0);
+
+    EXPECT_EQ(zeilen(grid), (QList<QStringList>{{" ", "leer"}, {"1. Kapitel", " "}, {"Zeta", schwierig}}));
+}
+
+TEST(SortStringGrid, SingleRowIsWrittenBackWithBlanks)
+{
+    StringGridModel grid;
+    const Pruefer gridPruefer(&grid, Abbruch);
+    grid.setFixedRows(0);
+    grid.setFixedCols(0);
+    grid.setGridCols(2);
+    SortStringGrid(grid, 0);
+    EXPECT_EQ(grid.rowCells(0), (QStringList{" ", " "}));
+
+    StringGridModel mitTitel;
+    const Pruefer mitTitelPruefer(&mitTitel, Abbruch);
+    mitTitel.setFixedRows(1);
+    mitTitel.setGridCols(2);
+    mitTitel.setGridRows(1);
+    mitTitel.setCell(0, 0, "Titel");
+    SortStringGrid(mitTitel, 0);
+    EXPECT_EQ(mitTitel.cell(0, 0), "Titel");
+}
+
+} // namespace
