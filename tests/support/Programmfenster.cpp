@@ -1,0 +1,21 @@
+#include "support/Programmfenster.h"
+
+#include "platform/Form.h"
+
+Programmfenster::Programmfenster()
+{
+    platform::resetTerminationForTests();
+    Vorlauf::Pfade_zuruecksetzen();
+    FVorlauf = &vorlauf;
+    FProjektVerwaltung = &verwaltung;
+    vorlauf.setHauptfenster(&fenster);
+    verwaltung.setHauptfenster(&fenster);
+}
+
+Programmfenster::~Programmfenster()
+{
+    FVorlauf = nullptr;
+    FProjektVerwaltung = nullptr;
+    Vorlauf::Pfade_zuruecksetzen();
+    platform::resetTerminationForTests();
+}
