@@ -1,5 +1,5 @@
 #include "platform/Files.h"
-#include "platform/Error.h"
+#include "support/FehlerVon.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <functional>
 
 using namespace platform;
 
@@ -45,17 +44,6 @@ protected:
 
     QTemporaryDir m_dir;
 };
-
-// The message of the platform::Error the call throws, or "<no error>".
-QString errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
-}
 
 } // namespace
 
@@ -189,8 +177,8 @@ TEST_F(FilesTest, CreateDirectoryReportsTheWindowsErrorNumber)
         QString name;
         QString error;
     } cases[] = {
-        {"neu", "<no error>"},
-        {"Projekt 2024", "<no error>"},
+        {"neu", KeinFehler},
+        {"Projekt 2024", KeinFehler},
         {"da", "E/A-Fehler 183"},
         {"fehlt/neu", "E/A-Fehler 3"},
         {"datei/neu", "E/A-Fehler 3"},
@@ -200,8 +188,8 @@ TEST_F(FilesTest, CreateDirectoryReportsTheWindowsErrorNumber)
         {"da/" + QString(300, u'x'), "E/A-Fehler 123"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(errorOf([&] { createDirectory(path(c.name)); }), c.error) << c.name.toStdString();
-        if (c.error == u"<no error>") {
+        EXPECT_EQ(fehlerVon([&] { createDirectory(path(c.name)); }), c.error) << c.name.toStdString();
+        if (c.error == KeinFehler) {
             EXPECT_TRUE(directoryExists(path(c.name))) << c.name.toStdString();
         }
     }
@@ -224,7 +212,7 @@ TEST_F(FilesTest, CreateEmptyFileRefusesAFolderOrAMissingParent)
 {
     makeDir("ordner");
     for (const QString& name : {QStringLiteral("ordner"), QStringLiteral("fehlt/neu.txt")}) {
-        const QString message = errorOf([&] { createEmptyFile(path(name)); });
+        const QString message = fehlerVon([&] { createEmptyFile(path(name)); });
         const QString prefix = QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ").arg(path(name));
         EXPECT_TRUE(message.startsWith(prefix)) << message.toStdString();
         EXPECT_GT(message.size(), prefix.size()) << "no reason given";

@@ -1,6 +1,6 @@
 #include "platform/IniFile.h"
-#include "platform/Error.h"
 
+#include "support/FehlerVon.h"
 #include "support/Fixtures.h"
 
 #include <QDir>
@@ -8,22 +8,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace platform;
 
 namespace {
-
-// The message of the platform::Error the call throws, or "<no error>".
-QString errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
-}
 
 class IniFileTest : public testing::Test
 {
@@ -288,12 +275,8 @@ TEST_F(IniFileTest, ARefusedWriteThrowsAndLeavesTheOldBytes)
     for (const QString& name : {QStringLiteral("schreibgeschuetzt.ini"), QStringLiteral("fehlt/neu.ini")}) {
         IniFile ini(path(name));
         ini.writeString("S", "a", "neu");
-        try {
-            ini.save();
-            ADD_FAILURE() << "no error for " << name.toStdString();
-        } catch (const Error& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("In %1 kann nicht geschrieben werden").arg(path(name)));
-        }
+        EXPECT_EQ(fehlerVon([&] { ini.save(); }),
+                  QStringLiteral("In %1 kann nicht geschrieben werden").arg(path(name)));
         EXPECT_TRUE(ini.isModified()) << name.toStdString();
     }
     EXPECT_EQ(fixtures::bytes(path("schreibgeschuetzt.ini")), QByteArray("[S]\r\na=alt\r\n"));
@@ -318,7 +301,7 @@ TEST_F(IniFileTest, AMissingFileReadsAsEmptyAnUnreadableOneIsAnError)
     for (const QString& name : {QStringLiteral("ordner.ini"), QStringLiteral("unlesbar.ini")}) {
         SCOPED_TRACE(name.toStdString());
         const QString prefix = QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(path(name));
-        const QString message = errorOf([&] { IniFile ini(path(name)); });
+        const QString message = fehlerVon([&] { IniFile ini(path(name)); });
         EXPECT_TRUE(message.startsWith(prefix)) << message.toStdString();
         EXPECT_GT(message.size(), prefix.size()) << "no reason given";
     }
@@ -349,7 +332,7 @@ TEST_F(IniFileTest, ALineBreakInANameOrValueIsRefusedAndNothingIsWritten)
         SCOPED_TRACE(c.what);
         fixtures::write(path("f.ini"), before);
         IniFile ini(path("f.ini"));
-        EXPECT_EQ(errorOf([&] { ini.writeString(c.section, c.key, c.value); }),
+        EXPECT_EQ(fehlerVon([&] { ini.writeString(c.section, c.key, c.value); }),
                   QStringLiteral("Der Eintrag %1 im Abschnitt %2 von %3 enthält einen Zeilenumbruch und wird "
                                  "nicht geschrieben.")
                       .arg(c.named, c.namedSection, path("f.ini")));

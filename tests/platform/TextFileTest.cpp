@@ -1,6 +1,6 @@
 #include "platform/TextFile.h"
-#include "platform/Error.h"
 
+#include "support/FehlerVon.h"
 #include "support/Fixtures.h"
 
 #include <QDir>
@@ -14,16 +14,6 @@
 using namespace platform;
 
 namespace {
-
-QString errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const Error& e) {
-        return e.message();
-    }
-    return QStringLiteral("<no error>");
-}
 
 QString show(const QStringList& lines)
 {
@@ -101,7 +91,7 @@ TEST_F(TextFileTest, ReadsMadeToFailLeaveTheFolderWritable)
     for (const auto& read : std::initializer_list<std::function<void()>>{
              [&] { readTextFile(path("unlesbar.txt")); }, [&] { readFileBytes(path("unlesbar.txt")); },
              [&] { readCp1252TextFile(path("unlesbar.txt")); }}) {
-        const QString message = errorOf(read);
+        const QString message = fehlerVon(read);
         EXPECT_TRUE(message.startsWith(prefix)) << message.toStdString();
         EXPECT_GT(message.size(), prefix.size()) << "no reason given";
     }
@@ -120,7 +110,7 @@ TEST_F(TextFileTest, ReadingRefusesAMissingFileOrAFolder)
         for (const auto& read : std::initializer_list<std::function<void()>>{
                  [&] { readTextFile(path(name)); }, [&] { readFileBytes(path(name)); },
                  [&] { readCp1252TextFile(path(name)); }}) {
-            const QString message = errorOf(read);
+            const QString message = fehlerVon(read);
             EXPECT_TRUE(message.startsWith(prefix)) << message.toStdString();
             EXPECT_GT(message.size(), prefix.size()) << "no reason given";
         }
@@ -164,7 +154,7 @@ TEST_F(TextFileTest, ARefusedWriteLeavesTheOldFileWhole)
     for (const QString& name : refused) {
         EXPECT_FALSE(writeFileAtomic(path(name), "neu").isEmpty()) << name.toStdString();
         const QString prefix = QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ").arg(path(name));
-        const QString message = errorOf([&] { writeTextFile(path(name), {"neu"}); });
+        const QString message = fehlerVon([&] { writeTextFile(path(name), {"neu"}); });
         EXPECT_TRUE(message.startsWith(prefix)) << message.toStdString();
         EXPECT_GT(message.size(), prefix.size()) << "no reason given";
     }

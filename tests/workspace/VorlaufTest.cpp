@@ -1,6 +1,6 @@
 #include "workspace/Vorlauf.h"
-#include "platform/Error.h"
 #include "platform/Form.h"
+#include "support/FehlerVon.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedDialogs.h"
 #include "workspace/Hauptfenster.h"
@@ -231,12 +231,7 @@ TEST_F(ProjektPfadeTest, ProjectFolderThatIsNotThereChangesNoPathAndMakesNothing
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.verz.toStdString());
         Vorlauf::Aktuelles_Projekt_Verz = fall.verz;
-        try {
-            vorlauf.Projekt_Pfade_setzen("X");
-            ADD_FAILURE() << "no error";
-        } catch (const platform::Error& e) {
-            EXPECT_EQ(e.message(), fall.fehler);
-        }
+        EXPECT_EQ(fehlerVon([&] { vorlauf.Projekt_Pfade_setzen("X"); }), fall.fehler);
         EXPECT_EQ(Vorlauf::Allgemeinplan_Pfad, alterPlan);
     }
     EXPECT_FALSE(QFileInfo::exists(Vorlauf::Projekte_verz + "Weg"));

@@ -1,8 +1,8 @@
 #include "plan/core/Katalog.h"
 #include "plan/core/Plandatei.h"
 #include "plan/core/SystemStamm.h"
-#include "platform/Error.h"
 #include "platform/StringGridModel.h"
+#include "support/FehlerVon.h"
 #include "support/Fixtures.h"
 
 #include <QAbstractItemModel>
@@ -138,12 +138,8 @@ TEST(KatalogLesenTest, UnreadableFileThrowsNamingThePathAndEmptyPathReadsNothing
 
     for (const QString& pfad : {tmp.filePath("Massn_Technikraum"), ordner}) {
         SCOPED_TRACE(pfad.toStdString());
-        try {
-            Katalog_lesen(pfad);
-            ADD_FAILURE() << "no error";
-        } catch (const platform::Error& e) {
-            EXPECT_TRUE(e.message().contains(pfad)) << e.message().toStdString();
-        }
+        const QString fehler = fehlerVon([&] { Katalog_lesen(pfad); });
+        EXPECT_TRUE(fehler.contains(pfad)) << fehler.toStdString();
     }
     EXPECT_TRUE(Katalog_lesen("").isEmpty());
 }
@@ -253,12 +249,8 @@ TEST_F(KatalogEinfuegenTest, UnreadableFileChangesNothingAndNamesThePath)
     for (const QString& pfad : {tmp.filePath("Massn_Technikraum"), ordner}) {
         SCOPED_TRACE(pfad.toStdString());
         const QList<QStringList> vorher = zeilen();
-        try {
-            MasterDatei_nach_Projektplan(plan, pfad, Serverkopf);
-            ADD_FAILURE() << "no error";
-        } catch (const platform::Error& e) {
-            EXPECT_TRUE(e.message().contains(pfad)) << e.message().toStdString();
-        }
+        const QString fehler = fehlerVon([&] { MasterDatei_nach_Projektplan(plan, pfad, Serverkopf); });
+        EXPECT_TRUE(fehler.contains(pfad)) << fehler.toStdString();
         EXPECT_EQ(zeilen(), vorher);
         EXPECT_EQ(Start_einfuegen_Zeile, 2);
     }

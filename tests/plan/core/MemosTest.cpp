@@ -1,8 +1,8 @@
 #include "plan/core/Memos.h"
 #include "plan/core/Plandatei.h"
 #include "platform/Clock.h"
-#include "platform/Error.h"
 #include "platform/StringGridModel.h"
+#include "support/FehlerVon.h"
 #include "support/Fixtures.h"
 
 #include <QAbstractItemModelTester>
@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,16 +29,6 @@ std::string schluesselSpalte(const StringGridModel& grid)
     for (int r = 0; r < grid.gridRows(); ++r)
         werte << grid.cell(Spalte::Memostempel, r);
     return werte.join(u'|').toStdString();
-}
-
-QString fehlerVon(const std::function<void()>& aufruf)
-{
-    try {
-        aufruf();
-    } catch (const platform::Error& e) {
-        return e.message();
-    }
-    return QStringLiteral("<kein Fehler>");
 }
 
 class NotizSchluessel : public testing::Test

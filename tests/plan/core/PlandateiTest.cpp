@@ -1,6 +1,6 @@
 #include "plan/core/Plandatei.h"
-#include "platform/Error.h"
 #include "platform/StringGridModel.h"
+#include "support/FehlerVon.h"
 #include "support/Fixtures.h"
 
 #include <QAbstractItemModelTester>
@@ -307,12 +307,7 @@ TEST_F(PlandateiTest, FailedSaveLeavesTheOldFileAndNamesThePath)
 
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
-        try {
-            Speicher_Massnahmen(fall.ziel, plan);
-            ADD_FAILURE() << "the save reported success";
-        } catch (const platform::Error& e) {
-            EXPECT_EQ(e.message(), fall.fehler.arg(fall.ziel));
-        }
+        EXPECT_EQ(fehlerVon([&] { Speicher_Massnahmen(fall.ziel, plan); }), fall.fehler.arg(fall.ziel));
     }
     EXPECT_EQ(fixtures::bytes(pfad), alt);
 }
@@ -336,18 +331,10 @@ TEST_F(PlandateiTest, AFileThatCannotBeReadIsNeverSavedOver)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
         const QString beginn = QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(fall.ziel);
-        try {
-            Speicher_Massnahmen(fall.ziel, plan);
-            ADD_FAILURE() << "the save reported success";
-        } catch (const platform::Error& e) {
-            EXPECT_TRUE(e.message().startsWith(beginn)) << e.message().toStdString();
-        }
-        try {
-            Plandatei_laden(fall.ziel, plan, kapitel);
-            ADD_FAILURE() << "an unreadable plan loaded";
-        } catch (const platform::Error& e) {
-            EXPECT_TRUE(e.message().startsWith(beginn)) << e.message().toStdString();
-        }
+        const QString beimSpeichern = fehlerVon([&] { Speicher_Massnahmen(fall.ziel, plan); });
+        EXPECT_TRUE(beimSpeichern.startsWith(beginn)) << beimSpeichern.toStdString();
+        const QString beimLaden = fehlerVon([&] { Plandatei_laden(fall.ziel, plan, kapitel); });
+        EXPECT_TRUE(beimLaden.startsWith(beginn)) << beimLaden.toStdString();
         EXPECT_EQ(plan.cell(4, 2), "999") << "the grid keeps what the user typed";
         EXPECT_EQ(plan.gridRows(), 6);
     }
