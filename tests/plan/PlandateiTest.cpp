@@ -1,10 +1,9 @@
 #include "plan/Plandatei.h"
 #include "platform/StringGrid.h"
+#include "support/Benutzer.h"
 #include "support/Fixtures.h"
 
 #include <QAbstractItemModelTester>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,16 +22,6 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         Projekt_Grid_auslegen(plan);
         Kapitel_grid_auslegen(kapitel.gridModel());
-    }
-
-    // The open in-place editor, if any; closed editors linger hidden until deleted.
-    QLineEdit* editor() const
-    {
-        for (QLineEdit* line : plan.viewport()->findChildren<QLineEdit*>()) {
-            if (line->isVisible())
-                return line;
-        }
-        return nullptr;
     }
 
     QTemporaryDir tmp;
@@ -92,15 +81,13 @@ TEST_F(PlanGridTest, LineBreaksPastedIntoACellBecomeBlanksAndTheRowSurvivesSaveA
         // and note key.
         plan.setEditingEnabled(true);
         plan.setSelection(Spalte::Massnahme, 2);
-        QTest::keyClick(&plan, Qt::Key_F2);
-        ASSERT_NE(editor(), nullptr);
-        QGuiApplication::clipboard()->setText(fall.eingefuegt);
-        QTest::keyClick(editor(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(editor(), Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(editor()->text(), fall.gespeichert);
+        QLineEdit* editor = benutzer::editorOeffnen(&plan);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        benutzer::einfuegen(editor, fall.eingefuegt);
+        EXPECT_EQ(editor->text(), fall.gespeichert);
         EXPECT_EQ(plan.cell(Spalte::Massnahme, 2), fall.gespeichert) << "while the editor is open";
-        QTest::keyClick(editor(), Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !plan.isEditorOpen(); }));
+        ASSERT_TRUE(benutzer::editorSchliessen(&plan));
         plan.setEditingEnabled(false);
 
         Speicher_Massnahmen(pfad, plan.gridModel());

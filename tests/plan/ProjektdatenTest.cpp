@@ -2,16 +2,15 @@
 #include "plan/ProjektdatenSeite.h"
 #include "platform/Clock.h"
 #include "platform/DatePicker.h"
-#include "platform/Error.h"
 #include "platform/IniFile.h"
 #include "platform/Regional.h"
 #include "platform/StringGrid.h"
+#include "support/Benutzer.h"
+#include "support/FehlerVon.h"
 #include "support/Fixtures.h"
 
-#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -23,6 +22,13 @@
 #include <cstring>
 
 namespace {
+
+using benutzer::editorOeffnen;
+using benutzer::editorSchliessen;
+using benutzer::einfuegen;
+using benutzer::klicken;
+using benutzer::offenerEditor;
+using benutzer::zelleKlicken;
 
 const QDate heute(2025, 6, 18);
 
@@ -349,31 +355,6 @@ protected:
         seite.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
     }
-
-    // A left click where a user clicks: on the child widget under the point, if any.
-    static void klicken(QWidget* w, QPoint punkt)
-    {
-        QWidget* ziel = w->childAt(punkt);
-        if (!ziel)
-            ziel = w;
-        QTest::mouseClick(ziel, Qt::LeftButton, {}, ziel->mapFrom(w, punkt));
-    }
-
-    void zelleKlicken(int col, int row)
-    {
-        platform::StringGrid* grid = seite.Historie_Grid;
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->viewport()->mapFrom(grid, grid->cellRect(col, row).center()));
-    }
-
-    QLineEdit* offenerEditor() const
-    {
-        for (QLineEdit* line : seite.Historie_Grid->viewport()->findChildren<QLineEdit*>()) {
-            if (line->isVisible())
-                return line;
-        }
-        return nullptr;
-    }
 };
 
 TEST_F(ProjektdatenBedienungTest, ClicksMovesAndKeyboardChangesReportAChange)
@@ -383,11 +364,10 @@ TEST_F(ProjektdatenBedienungTest, ClicksMovesAndKeyboardChangesReportAChange)
         const char* name;
         std::function<void()> tun;
     } aktionen[] = {
-        {"click on the start date",
-         [this] { klicken(seite.Start_Projekt, seite.Start_Projekt->rect().center()); }},
+        {"click on the start date", [this] { klicken(seite.Start_Projekt); }},
         {"click on the end date's arrow",
          [this] { klicken(seite.Ende_Projekt, QPoint(seite.Ende_Projekt->width() - 5, 12)); }},
-        {"click on a history cell", [this] { zelleKlicken(1, 3); }},
+        {"click on a history cell", [this] { zelleKlicken(seite.Historie_Grid, 1, 3); }},
         {"move in the history by key", [this] { QTest::keyClick(seite.Historie_Grid, Qt::Key_Down); }},
         {"start date changed by key", [this] { QTest::keyClick(seite.Start_Projekt, Qt::Key_Up); }},
         {"end date changed by key", [this] { QTest::keyClick(seite.Ende_Projekt, Qt::Key_Down); }},
@@ -407,8 +387,8 @@ TEST_F(ProjektdatenBedienungTest, TypingIntoTheCurrentHistoryCellReportsAChange)
 
     // Reached without a click or a move: only the typing itself can report the change.
     QTest::keyClick(seite.Historie_Grid, Qt::Key_N);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return offenerEditor() != nullptr; }));
-    QTest::keyClicks(offenerEditor(), "eu");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return offenerEditor(seite.Historie_Grid) != nullptr; }));
+    QTest::keyClicks(offenerEditor(seite.Historie_Grid), "eu");
 
     EXPECT_EQ(seite.Historie_Grid->cell(0, 1).toLower(), "neu");
     EXPECT_GE(meldungen.count(), 1);
@@ -433,13 +413,9 @@ TEST_F(ProjektdatenTest, RefusedWriteRaisesTheErrorAndLeavesWhatStoodThere)
     seite.Bez_Projekt->setText("Rathaus");
     zeileSetzen(seite, 1, {"Eintrag", "wer", "wann"});
 
-    try {
-        speichern(seite, pfad);
-        FAIL() << "no error raised";
-    } catch (const platform::Error& fehler) {
-        EXPECT_EQ(fehler.message(), QString("Datei %1 kann nicht geöffnet werden. %2")
-                                        .arg(pfad, QString::fromLocal8Bit(std::strerror(EISDIR))));
-    }
+    EXPECT_EQ(fehlerVon([&] { speichern(seite, pfad); }),
+              QString("Datei %1 kann nicht geöffnet werden. %2")
+                  .arg(pfad, QString::fromLocal8Bit(std::strerror(EISDIR))));
     EXPECT_TRUE(QFileInfo(pfad).isDir());
     EXPECT_EQ(fixtures::bytes(pfad + "/drin"), "bleibt");
     // No half-written file is left beside it.
@@ -454,13 +430,11 @@ TEST_F(ProjektdatenBedienungTest, LineBreaksPastedIntoAHistoryCellBecomeBlanks)
 {
     zeileSetzen(seite, 1, {"", "Anna Meier", "01.03.2024"});
     zeileSetzen(seite, 2, {"Kabel getauscht", "Jens", "02.03.2024"});
-    zelleKlicken(0, 1);
-    QTest::keyClick(seite.Historie_Grid, Qt::Key_F2);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return offenerEditor() != nullptr; }));
-    QGuiApplication::clipboard()->setText("Server neu\r\n[Nachtrag]\r\nBezeichnung=anders\n");
-    QTest::keyClick(offenerEditor(), Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(offenerEditor(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !seite.Historie_Grid->isEditorOpen(); }));
+    zelleKlicken(seite.Historie_Grid, 0, 1);
+    QLineEdit* editor = editorOeffnen(seite.Historie_Grid);
+    ASSERT_NE(editor, nullptr);
+    einfuegen(editor, "Server neu\r\n[Nachtrag]\r\nBezeichnung=anders\n");
+    ASSERT_TRUE(editorSchliessen(seite.Historie_Grid));
 
     const QString eintrag = "Server neu  [Nachtrag]  Bezeichnung=anders ";
     EXPECT_EQ(seite.Historie_Grid->cell(0, 1), eintrag);

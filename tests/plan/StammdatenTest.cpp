@@ -6,15 +6,15 @@
 #include "platform/IniFile.h"
 #include "platform/Memo.h"
 #include "platform/StringGrid.h"
+#include "support/Benutzer.h"
+#include "support/FehlerVon.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedDialogs.h"
 #include "workspace/Vorlauf.h"
 
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +30,12 @@
 #include <functional>
 
 namespace {
+
+using benutzer::editorOeffnen;
+using benutzer::editorSchliessen;
+using benutzer::einfuegen;
+using benutzer::klicken;
+using benutzer::zelleKlicken;
 
 const QStringList Rollen = {"Projektverantwortlicher",
                             "Informationssicherheitsbeauftragter",
@@ -288,12 +294,7 @@ TEST_F(StammdatenTest, RefusedWriteKeepsTheOldFile)
         const QString ziel = ordner.path() + "/Stammdaten";
         fall.verweigern(ziel);
         seite.Untern_Leit_Edit->setText("neu");
-        try {
-            seite.speicher_Stammdaten(ziel);
-            ADD_FAILURE() << "the save must fail";
-        } catch (const platform::Error& e) {
-            EXPECT_EQ(e.message(), fall.fehler.arg(ziel));
-        }
+        EXPECT_EQ(fehlerVon([&] { seite.speicher_Stammdaten(ziel); }), fall.fehler.arg(ziel));
         EXPECT_EQ(fixtures::bytes(ziel), fall.bleibt);
         EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(),
                   fall.bleibt.isEmpty() ? 0 : 1)
@@ -320,9 +321,8 @@ TEST_F(StammdatenTest, PastedLineBreaksInTheManagementBecomeBlanksAndTheFileKeep
         ASSERT_TRUE(vorher.endsWith(alteZeile));
 
         QSignalSpy spion(&seite, &StammdatenSeite::Stammdaten_Change);
-        QGuiApplication::clipboard()->setText(fall.eingefuegt);
         seite.Untern_Leit_Edit->selectAll();
-        QTest::keySequence(seite.Untern_Leit_Edit, QKeySequence::Paste);
+        einfuegen(seite.Untern_Leit_Edit, fall.eingefuegt);
 
         EXPECT_EQ(seite.Untern_Leit_Edit->text(), fall.wert);
         EXPECT_GE(spion.count(), 1);
@@ -342,21 +342,14 @@ TEST_F(StammdatenTest, ChangeSignalOnClicksAndTypingButNotOnTheLoad)
     seite.resize(1360, 820);
     seite.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
-    const auto zelleKlicken = [](platform::StringGrid* grid, int col, int row) {
-        const QPoint mitte = grid->viewport()->mapFrom(grid, grid->cellRect(col, row).center());
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, mitte);
-    };
-    // Opens the cell's editor, types one character and closes it again.
+    // Makes the cell current without a click, opens its editor, types one character and closes
+    // it again.
     const auto zelleTippen = [](platform::StringGrid* grid, int col, int row) {
         grid->setSelection(col, row);
-        QTest::keyClick(grid, Qt::Key_F2);
-        for (QLineEdit* zeile : grid->viewport()->findChildren<QLineEdit*>()) {
-            if (zeile->isVisible()) {
-                QTest::keyClick(zeile, 'x');
-                QTest::keyClick(zeile, Qt::Key_Return);
-            }
-        }
-        ASSERT_TRUE(QTest::qWaitFor([grid] { return !grid->isEditorOpen(); }));
+        QLineEdit* zeile = editorOeffnen(grid);
+        ASSERT_NE(zeile, nullptr);
+        QTest::keyClick(zeile, 'x');
+        ASSERT_TRUE(editorSchliessen(grid));
     };
     const struct
     {
@@ -366,12 +359,11 @@ TEST_F(StammdatenTest, ChangeSignalOnClicksAndTypingButNotOnTheLoad)
     } faelle[] = {
         {"typing into the user information", [&] { QTest::keyClicks(seite.Anwender_Info, "Amt"); },
          [&] { return seite.Anwender_Info->toPlainText().contains("Amt"); }},
-        {"a click into the user information",
-         [&] { QTest::mouseClick(seite.Anwender_Info->viewport(), Qt::LeftButton); }, [] { return true; }},
+        {"a click into the user information", [&] { klicken(seite.Anwender_Info->viewport()); },
+         [] { return true; }},
         {"typing into the management", [&] { QTest::keyClicks(seite.Untern_Leit_Edit, "Chef"); },
          [&] { return seite.Untern_Leit_Edit->text() == "Chef"; }},
-        {"a click into the management", [&] { QTest::mouseClick(seite.Untern_Leit_Edit, Qt::LeftButton); },
-         [] { return true; }},
+        {"a click into the management", [&] { klicken(seite.Untern_Leit_Edit); }, [] { return true; }},
         {"typing into a person cell", [&] { zelleTippen(seite.Stamm_Personen, 2, 3); },
          [&] { return personen().cell(2, 3) == "x"; }},
         {"typing into the team", [&] { zelleTippen(seite.Pers_Team, 1, 2); },

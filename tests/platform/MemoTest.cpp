@@ -1,9 +1,9 @@
 #include "platform/Memo.h"
+#include "support/Benutzer.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
@@ -338,13 +338,12 @@ TEST_F(MemoSignals, UserChangesReportAnEdit)
         std::function<void()> act;
         QString text;
     };
-    QApplication::clipboard()->setText(QStringLiteral("Ablage"));
     const Step steps[] = {
         {"typing", [this] { QTest::keyClicks(m_memo, QStringLiteral("Pruefen")); },
          QStringLiteral("Pruefen")},
         {"Backspace", [this] { QTest::keyClick(m_memo, Qt::Key_Backspace); }, QStringLiteral("Pruefe")},
         {"Return", [this] { QTest::keyClick(m_memo, Qt::Key_Return); }, QStringLiteral("Pruefe\n")},
-        {"paste", [this] { QTest::keyClick(m_memo, Qt::Key_V, Qt::ControlModifier); },
+        {"paste", [this] { benutzer::einfuegen(m_memo, QStringLiteral("Ablage")); },
          QStringLiteral("Pruefe\nAblage")},
         {"Delete",
          [this] {

@@ -1,8 +1,8 @@
 #include "platform/StringGrid.h"
+#include "support/Benutzer.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
-#include <QClipboard>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -18,6 +18,9 @@
 #include <memory>
 #include <vector>
 
+using benutzer::editorSchliessen;
+using benutzer::einfuegen;
+using benutzer::offenerEditor;
 using platform::StringGrid;
 
 namespace {
@@ -223,23 +226,6 @@ protected:
         QTest::mouseClick(grid.viewport(), button, modifiers, inViewport(col, row));
     }
 
-    // The open in-place editor, if any; closed editors linger hidden until deleted.
-    QLineEdit* editor() const
-    {
-        for (QLineEdit* line : grid.viewport()->findChildren<QLineEdit*>()) {
-            if (line->isVisible())
-                return line;
-        }
-        return nullptr;
-    }
-
-    void closeEditor()
-    {
-        if (QLineEdit* line = editor())
-            QTest::keyClick(line, Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !grid.isEditorOpen(); }));
-    }
-
     StringGrid grid;
     std::unique_ptr<QAbstractItemModelTester> checker =
         std::make_unique<QAbstractItemModelTester>(grid.model(), fatal);
@@ -443,7 +429,7 @@ TEST_F(ShownGrid, KeyPressDiscardsCharactersTypedIntoTheEditor)
 
     QTest::keyClick(&grid, Qt::Key_F2);
     ASSERT_TRUE(grid.isEditorOpen());
-    QLineEdit* line = editor();
+    QLineEdit* line = offenerEditor(&grid);
     ASSERT_NE(line, nullptr);
 
     const struct
@@ -460,7 +446,7 @@ TEST_F(ShownGrid, KeyPressDiscardsCharactersTypedIntoTheEditor)
     }
     EXPECT_EQ(seenAtEachEdit, QStringList({"1", "12", "123"}));
 
-    closeEditor();
+    ASSERT_TRUE(editorSchliessen(&grid));
     EXPECT_EQ(grid.cell(1, 1), "123");
 
     // A discarded character typed on the grid opens no editor.
@@ -490,7 +476,7 @@ TEST_F(ShownGrid, TypingOnTheGridOpensTheEditorWithThatCharacter)
     ASSERT_EQ(takenUp.size(), 1u);
     EXPECT_EQ(takenUp[0], QPoint(2, 3));
 
-    QTest::keyClick(editor(), 'y');
+    QTest::keyClick(offenerEditor(&grid), 'y');
     EXPECT_EQ(grid.cell(2, 3), "xy");
     EXPECT_EQ(keyDowns, 2);
     EXPECT_EQ(keyPresses, 2);
@@ -502,7 +488,7 @@ TEST_F(ShownGrid, EditorKeepsItsCursorWhileWritingThrough)
     grid.setEditingEnabled(true);
     grid.setCell(1, 1, "ac");
     QTest::keyClick(&grid, Qt::Key_F2);
-    QLineEdit* line = editor();
+    QLineEdit* line = offenerEditor(&grid);
     ASSERT_NE(line, nullptr);
     QTest::keyClick(line, Qt::Key_Home);
     QTest::keyClick(line, Qt::Key_Right);
@@ -515,7 +501,7 @@ TEST_F(ShownGrid, EditorKeysThatTheEditorLeavesMoveTheGridOnce)
 {
     grid.setEditingEnabled(true);
     QTest::keyClick(&grid, Qt::Key_F2);
-    QLineEdit* line = editor();
+    QLineEdit* line = offenerEditor(&grid);
     ASSERT_NE(line, nullptr);
     QTest::keyClick(line, '7');
 
@@ -551,8 +537,8 @@ TEST_F(ShownGrid, KeyHandlersSwallowAndReplaceKeys)
 
     QTest::keyClick(&grid, 'a');
     ASSERT_TRUE(grid.isEditorOpen());
-    QTest::keyClick(editor(), 'q');
-    QTest::keyClick(editor(), 'b');
+    QTest::keyClick(offenerEditor(&grid), 'q');
+    QTest::keyClick(offenerEditor(&grid), 'b');
     EXPECT_EQ(grid.cell(1, 1), "AB");
 }
 
@@ -561,7 +547,7 @@ TEST_F(ShownGrid, BackspaceIsATypedCharacterAHandlerCanDiscard)
     grid.setEditingEnabled(true);
     grid.setCell(1, 1, "12");
     QTest::keyClick(&grid, Qt::Key_F2);
-    QLineEdit* line = editor();
+    QLineEdit* line = offenerEditor(&grid);
     ASSERT_NE(line, nullptr);
     QTest::keyClick(line, Qt::Key_End);
 
@@ -590,17 +576,11 @@ TEST_F(ShownGrid, LineBreaksEnteringTheEditorBecomeBlanks)
         QString cellAfter;
     };
     const Case cases[] = {
-        {"pasted",
-         [](QLineEdit* line) {
-             QGuiApplication::clipboard()->setText("a\r\nb\nc\r");
-             QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
-         },
-         "xa  b c "},
+        {"pasted", [](QLineEdit* line) { einfuegen(line, "a\r\nb\nc\r"); }, "xa  b c "},
         {"pasted over the selection",
          [](QLineEdit* line) {
-             QGuiApplication::clipboard()->setText("\n[Abschnitt]\n");
              QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-             QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+             einfuegen(line, "\n[Abschnitt]\n");
          },
          " [Abschnitt] "},
         {"committed by an input method",
@@ -621,7 +601,7 @@ TEST_F(ShownGrid, LineBreaksEnteringTheEditorBecomeBlanks)
         seenAtEachEdit.clear();
         grid.setCell(1, 1, "x");
         QTest::keyClick(&grid, Qt::Key_F2);
-        QLineEdit* line = editor();
+        QLineEdit* line = offenerEditor(&grid);
         ASSERT_NE(line, nullptr);
         QTest::keyClick(line, Qt::Key_End);
 
@@ -630,7 +610,7 @@ TEST_F(ShownGrid, LineBreaksEnteringTheEditorBecomeBlanks)
         EXPECT_EQ(grid.cell(1, 1), c.cellAfter) << "the cell follows the editor at once";
         QTest::keyClick(line, 'z');
         EXPECT_EQ(grid.cell(1, 1), c.cellAfter + 'z') << "the cursor stays behind the inserted text";
-        closeEditor();
+        ASSERT_TRUE(editorSchliessen(&grid));
         EXPECT_EQ(grid.cell(1, 1), c.cellAfter + 'z');
         ASSERT_FALSE(seenAtEachEdit.isEmpty());
         for (const QString& seen : seenAtEachEdit)
@@ -667,7 +647,7 @@ TEST_F(ShownGrid, EditorOpensOnlyWhereEditingIsEnabled)
             if (!enabled) {
                 EXPECT_EQ(grid.cell(1, 1), "kept");
             }
-            closeEditor();
+            ASSERT_TRUE(editorSchliessen(&grid));
         }
     }
 }
@@ -684,9 +664,9 @@ TEST_F(ShownGrid, EditingFollowsTheCellEntryHandler)
     click(3, 2);
     QTest::keyClick(&grid, Qt::Key_F2);
     ASSERT_TRUE(grid.isEditorOpen());
-    EXPECT_EQ(editor()->text(), "prepared 2");
-    QTest::keyClick(editor(), Qt::Key_Right);
-    QTest::keyClick(editor(), Qt::Key_Tab);
+    EXPECT_EQ(offenerEditor(&grid)->text(), "prepared 2");
+    QTest::keyClick(offenerEditor(&grid), Qt::Key_Right);
+    QTest::keyClick(offenerEditor(&grid), Qt::Key_Tab);
     ASSERT_TRUE(QTest::qWaitFor([this] { return current(grid) == QPoint(4, 2); }));
     EXPECT_FALSE(grid.isEditorOpen());
 
