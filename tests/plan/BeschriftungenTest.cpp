@@ -4,14 +4,12 @@
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/StringGrid.h"
-#include "support/Fixtures.h"
-#include "support/ScriptedDialogs.h"
+#include "support/Benutzer.h"
+#include "support/OffenesProjekt.h"
 #include "workspace/ProjektVerwaltung.h"
-#include "workspace/Vorlauf.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -20,7 +18,6 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -165,27 +162,16 @@ QStringList beschriftungsFehler(QWidget* wurzel)
 }
 
 // A main window on an opened project, shown at the size its pages are laid out for.
-class BeschriftungenTest : public testing::Test
+class BeschriftungenTest : public OffenesProjekt
 {
 protected:
+    BeschriftungenTest() : OffenesProjekt({.dateien = {"projekt/Allgemeinplan"}}) {}
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        Vorlauf::Pfade_zuruecksetzen();
-        Vorlauf::Pfade_setzen(tmp.path());
-        Vorlauf::Arbeitsbereich_anlegen();
-        const QString projekt = Vorlauf::Projekte_verz + "Rathaus";
-        QDir().mkpath(projekt + "/Memos");
-        fixtures::copy("projekt/Allgemeinplan", projekt);
-        Vorlauf::Aktuelles_Projekt_Verz = projekt;
-        vorlauf.setHauptfenster(&fenster);
-        vorlauf.Projekt_Pfade_setzen("Rathaus");
-        fenster.Gitter_auslegen();
-        fenster.Stammdaten_laden();
+        ASSERT_NO_FATAL_FAILURE(OffenesProjekt::SetUp());
         zeigen(fenster);
-        QTest::mouseClick(fenster.Allgemein_laden, Qt::LeftButton, {}, QPoint(5, 5));
+        benutzer::klicken(fenster.Allgemein_laden);
     }
-    void TearDown() override { Vorlauf::Pfade_zuruecksetzen(); }
 
     static void zeigen(QWidget& w)
     {
@@ -196,11 +182,6 @@ protected:
         w.resize(Entwurfsgroesse);
         ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == Entwurfsgroesse; }));
     }
-
-    QTemporaryDir tmp;
-    ScopedDialogs dialoge;
-    TFProjektplan fenster;
-    TFVorlauf vorlauf;
 };
 
 TEST_F(BeschriftungenTest, EveryCaptionOfEveryPageFitsItsControl)
@@ -253,8 +234,6 @@ TEST_F(BeschriftungenTest, PlanAndHistoryGridsGrowAndShrinkWithTheWindowsHeight)
 
 TEST_F(BeschriftungenTest, EveryCaptionOfTheProjectManagementWindowFitsItsControl)
 {
-    TFProjektVerwaltung verwaltung;
-    verwaltung.setHauptfenster(&fenster);
     zeigen(verwaltung);
     const QStringList fehler = beschriftungsFehler(&verwaltung);
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();

@@ -7,7 +7,10 @@
 #include "platform/Memo.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
+#include "support/Benutzer.h"
 #include "support/Fixtures.h"
+#include "support/ProgrammOrdner.h"
+#include "support/Programmfenster.h"
 #include "support/ScriptedDialogs.h"
 #include "workspace/ProjektVerwaltung.h"
 #include "workspace/Vorlauf.h"
@@ -26,34 +29,15 @@ namespace {
 
 // A program folder with the project "Rathaus" (general plan, one note) and the project "Anderes"
 // without a general plan, and a main window that has not been activated yet.
-class ProjektLebenTest : public testing::Test
+class ProjektLebenTest : public ProgrammOrdner
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        platform::resetTerminationForTests();
-        Vorlauf::Pfade_zuruecksetzen();
-        Vorlauf::Pfade_setzen(tmp.path());
-        Vorlauf::Arbeitsbereich_anlegen();
-        rathaus = Vorlauf::Projekte_verz + "Rathaus";
-        QDir().mkpath(rathaus + "/Memos");
+        ASSERT_NO_FATAL_FAILURE(ProgrammOrdner::SetUp());
+        rathaus = projektAnlegen("Rathaus", {"projekt/Allgemeinplan"}, {"projekt/A46000002"});
+        // No notes folder: a test puts a file in its place.
         QDir().mkpath(Vorlauf::Projekte_verz + "Anderes");
-        fixtures::copy("projekt/Allgemeinplan", rathaus);
-        fixtures::copy("projekt/A46000002", rathaus + "/Memos");
-
-        FVorlauf = &vorlauf;
-        FProjektVerwaltung = &verwaltung;
-        vorlauf.setHauptfenster(&fenster);
-        verwaltung.setHauptfenster(&fenster);
-        fenster.Gitter_auslegen();
-        fenster.Stammdaten_laden();
-    }
-    void TearDown() override
-    {
-        FVorlauf = nullptr;
-        FProjektVerwaltung = nullptr;
-        Vorlauf::Pfade_zuruecksetzen();
     }
 
     void letztesProjekt(const QByteArray& name)
@@ -69,12 +53,7 @@ protected:
         fenster.activateOnce();
     }
 
-    QTemporaryDir tmp;
     QString rathaus;
-    ScopedDialogs dialoge;
-    TFVorlauf vorlauf;
-    TFProjektplan fenster;
-    TFProjektVerwaltung verwaltung;
 };
 
 TEST_F(ProjektLebenTest, TheLastProjectIsOpenedAgain)
@@ -279,7 +258,7 @@ TEST_F(ProjektLebenTest, ANoteThatCannotBeSavedNeverTrapsTheUser)
     letztesProjekt("Rathaus");
     aktivieren();
     fenster.Projekt_Grid->setRow(3);
-    QTest::mouseClick(fenster.InfoMemo->viewport(), Qt::LeftButton);
+    benutzer::klicken(fenster.InfoMemo->viewport());
     QDir(rathaus + "/Memos").removeRecursively();
 
     dialoge->answerConfirm(true);
@@ -313,18 +292,10 @@ TEST_F(ProjektLebenTest, ProjectManagementSavesFirstThenOpensTheWindow)
 // notice; "Fertig" and "Ja" end the program at once, and nothing is saved or remembered.
 TEST(ErsterStart, WithoutAProjectEndsWithoutWritingAnything)
 {
-    QTemporaryDir programm;
+    QTemporaryDir ordner;
+    QDir(ordner.path()).mkpath("DatProj/cat");
     ScopedDialogs dialoge;
-    platform::resetTerminationForTests();
-    Vorlauf::Pfade_zuruecksetzen();
-    QDir(programm.path()).mkpath("DatProj/cat");
-    TFVorlauf vorlauf;
-    TFProjektplan fenster;
-    TFProjektVerwaltung verwaltung;
-    FVorlauf = &vorlauf;
-    FProjektVerwaltung = &verwaltung;
-    vorlauf.setHauptfenster(&fenster);
-    verwaltung.setHauptfenster(&fenster);
+    Programmfenster programm;
 
     dialoge->onModal([](platform::Form&) { return 0; });
     dialoge->onModal([&](platform::Form& f) {
@@ -333,7 +304,7 @@ TEST(ErsterStart, WithoutAProjectEndsWithoutWritingAnything)
         return 0;
     });
 
-    EXPECT_EQ(vorlauf.FormShow(programm.path()), 0);
+    EXPECT_EQ(programm.vorlauf.FormShow(ordner.path()), 0);
 
     EXPECT_TRUE(platform::terminating());
     EXPECT_EQ(dialoge->texts("modal"), (QStringList{"FProjektplan", "FProjektVerwaltung"}));
@@ -344,11 +315,6 @@ TEST(ErsterStart, WithoutAProjectEndsWithoutWritingAnything)
         << "the settings stay as start-up made them";
     EXPECT_FALSE(QFileInfo::exists(Vorlauf::Stammdaten_Pfad));
     EXPECT_TRUE(QDir(Vorlauf::Projekte_verz).isEmpty());
-
-    platform::resetTerminationForTests();
-    FVorlauf = nullptr;
-    FProjektVerwaltung = nullptr;
-    Vorlauf::Pfade_zuruecksetzen();
 }
 
 } // namespace

@@ -7,9 +7,10 @@
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
+#include "support/Benutzer.h"
 #include "support/Fixtures.h"
+#include "support/OffenesProjekt.h"
 #include "support/ScriptedDialogs.h"
-#include "workspace/Vorlauf.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -31,53 +31,22 @@
 
 namespace {
 
+using benutzer::klicken;
+
 // A main window on an opened project "Rathaus" whose general and IT systems plans and one note
 // come from fixtures; the window is shown so that it can be driven with mouse and keys.
-class ProjektplanFensterTest : public testing::Test
+class ProjektplanFensterTest : public OffenesProjekt
 {
 protected:
-    void SetUp() override
+    ProjektplanFensterTest()
+        : OffenesProjekt(
+              {.dateien = {"projekt/Allgemeinplan", "projekt/Serverplan"}, .notizen = {"projekt/A46000002"}})
     {
-        ASSERT_TRUE(tmp.isValid());
-        Vorlauf::Pfade_zuruecksetzen();
-        Vorlauf::Pfade_setzen(tmp.path());
-        Vorlauf::Arbeitsbereich_anlegen();
-        projekt = Vorlauf::Projekte_verz + "Rathaus";
-        QDir().mkpath(projekt + "/Memos");
-        fixtures::copy("projekt/Allgemeinplan", projekt);
-        fixtures::copy("projekt/Serverplan", projekt);
-        fixtures::copy("projekt/A46000002", projekt + "/Memos");
-        Vorlauf::Aktuelles_Projekt_Verz = projekt;
-        vorlauf.setHauptfenster(&fenster);
-        vorlauf.Projekt_Pfade_setzen("Rathaus");
-
-        fenster.Gitter_auslegen();
-        fenster.Stammdaten_laden();
-        fenster.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
     }
-    void TearDown() override { Vorlauf::Pfade_zuruecksetzen(); }
 
     QString memos(const QString& name) const { return projekt + "/Memos/" + name; }
 
-    void klicken(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
-
-    // A click on a plan cell, as the user enters it.
-    void zelleBetreten(int col, int row)
-    {
-        platform::StringGrid* grid = fenster.Projekt_Grid;
-        grid->scrollTo(grid->model()->index(row - 1, col - 1));
-        const QPoint mitte = grid->viewport()->mapFrom(grid, grid->cellRect(col, row).center());
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, mitte);
-    }
-
     bool markiert(platform::Label* label) const { return label->textColour() == QColor(Qt::white); }
-
-    QTemporaryDir tmp;
-    QString projekt;
-    ScopedDialogs dialoge;
-    TFProjektplan fenster;
-    TFVorlauf vorlauf;
 };
 
 TEST_F(ProjektplanFensterTest, MenuStandsInItsOrderWithLaterCommandsDisabled)
@@ -306,16 +275,16 @@ protected:
 TEST_F(NotizTest, EnteringARowShowsItsNote)
 {
     EXPECT_TRUE(fenster.InfoMemo->isReadOnly()) << "no row entered yet";
-    zelleBetreten(2, 2);
+    zelleKlicken(2, 2);
     EXPECT_EQ(fenster.InfoMemo->toPlainText(), "Leitung hat zugestimmt.\nProtokoll vom 3. März");
     EXPECT_FALSE(fenster.InfoMemo->isReadOnly());
-    zelleBetreten(2, 3);
+    zelleKlicken(2, 3);
     EXPECT_EQ(fenster.InfoMemo->toPlainText(), "");
 }
 
 TEST_F(NotizTest, ClickedAndTypedNoteIsWrittenWrappedWhenTheRowIsLeft)
 {
-    zelleBetreten(2, 3);
+    zelleKlicken(2, 3);
     klicken(fenster.InfoMemo->viewport());
     EXPECT_TRUE(fenster.InfoMemo_wurden_veraendert);
     const QString lang =
@@ -323,7 +292,7 @@ TEST_F(NotizTest, ClickedAndTypedNoteIsWrittenWrappedWhenTheRowIsLeft)
             .repeated(3);
     QTest::keyClicks(fenster.InfoMemo, lang);
 
-    zelleBetreten(2, 2);
+    zelleKlicken(2, 2);
 
     const QStringList zeilen = QString::fromLatin1(fixtures::bytes(memos("A46000003"))).split("\r\n");
     EXPECT_GT(zeilen.size(), 3) << "a line wider than the memo is stored as the memo wraps it";
@@ -334,33 +303,33 @@ TEST_F(NotizTest, ClickedAndTypedNoteIsWrittenWrappedWhenTheRowIsLeft)
 
 TEST_F(NotizTest, TypingWithoutAClickCountsAsAChange)
 {
-    zelleBetreten(2, 3);
+    zelleKlicken(2, 3);
     QTest::keyClicks(fenster.InfoMemo, "Nur getippt");
     EXPECT_TRUE(fenster.InfoMemo_wurden_veraendert);
-    zelleBetreten(2, 2);
+    zelleKlicken(2, 2);
     EXPECT_EQ(fixtures::bytes(memos("A46000003")), "Nur getippt\r\n");
 }
 
 TEST_F(NotizTest, EmptiedNoteIsDeletedAndTheFlagCleared)
 {
-    zelleBetreten(2, 2);
+    zelleKlicken(2, 2);
     klicken(fenster.InfoMemo->viewport());
     fenster.InfoMemo->selectAll();
     QTest::keyClick(fenster.InfoMemo, Qt::Key_Delete);
     QTest::keyClicks(fenster.InfoMemo, "  ");
 
-    zelleBetreten(2, 3);
+    zelleKlicken(2, 3);
     EXPECT_FALSE(QFileInfo::exists(memos("A46000002")));
 
-    zelleBetreten(2, 2);
+    zelleKlicken(2, 2);
     EXPECT_EQ(fenster.InfoMemo->toPlainText(), "");
 }
 
 TEST_F(NotizTest, ClickWithoutTypingWritesAnEmptyNote)
 {
-    zelleBetreten(2, 3);
+    zelleKlicken(2, 3);
     klicken(fenster.InfoMemo->viewport());
-    zelleBetreten(2, 2);
+    zelleKlicken(2, 2);
     EXPECT_TRUE(QFileInfo::exists(memos("A46000003")));
     EXPECT_EQ(fixtures::bytes(memos("A46000003")), QByteArray());
 }
@@ -370,13 +339,13 @@ TEST_F(NotizTest, RowsWithoutAUsableKeyHaveNoNote)
     for (int row : {4, 5}) { // a key that is not a plain name; a trailing row without a key
         SCOPED_TRACE(row);
         const QStringList vorher = QDir(projekt + "/Memos").entryList(QDir::Files);
-        zelleBetreten(2, row);
+        zelleKlicken(2, row);
         klicken(fenster.InfoMemo->viewport());
         QTest::keyClicks(fenster.InfoMemo, "geht verloren");
-        zelleBetreten(2, 1);
+        zelleKlicken(2, 1);
         EXPECT_EQ(QDir(projekt + "/Memos").entryList(QDir::Files), vorher);
         EXPECT_FALSE(QFileInfo::exists(projekt + "/A46000004"));
-        zelleBetreten(2, row);
+        zelleKlicken(2, row);
         EXPECT_EQ(fenster.InfoMemo->toPlainText(), "");
     }
     EXPECT_EQ(fenster.Projekt_Grid->cell(13, 4), "../A46000004") << "the cell text stays";
@@ -384,7 +353,7 @@ TEST_F(NotizTest, RowsWithoutAUsableKeyHaveNoNote)
 
 TEST_F(NotizTest, NoteFollowsTheRowItWasLoadedFor)
 {
-    zelleBetreten(2, 2);
+    zelleKlicken(2, 2);
     klicken(fenster.InfoMemo->viewport());
     QTest::keyClicks(fenster.InfoMemo, " ergaenzt");
     // The current row moves without a cell entry, as a search hit does.
@@ -396,7 +365,7 @@ TEST_F(NotizTest, NoteFollowsTheRowItWasLoadedFor)
 
 TEST_F(NotizTest, AreaSwitchSavesTheNoteAndShowsNone)
 {
-    zelleBetreten(2, 3);
+    zelleKlicken(2, 3);
     klicken(fenster.InfoMemo->viewport());
     QTest::keyClicks(fenster.InfoMemo, "vor dem Wechsel");
     klicken(fenster.ITsys_laden);
@@ -408,12 +377,12 @@ TEST_F(NotizTest, AreaSwitchSavesTheNoteAndShowsNone)
 
 TEST_F(NotizTest, NoteThatCannotBeWrittenIsReportedWithoutTrappingTheUser)
 {
-    zelleBetreten(2, 3);
+    zelleKlicken(2, 3);
     klicken(fenster.InfoMemo->viewport());
     QTest::keyClicks(fenster.InfoMemo, "kein Platz");
     QDir(projekt + "/Memos").removeRecursively();
 
-    zelleBetreten(2, 2);
+    zelleKlicken(2, 2);
     ASSERT_EQ(dialoge->texts("error").size(), 1);
     EXPECT_TRUE(dialoge->texts("error")[0].contains(projekt + "/Memos/A46000003"));
     EXPECT_EQ(fenster.Projekt_Grid->row(), 3) << "the cell entry stops where it was";
@@ -429,7 +398,7 @@ TEST_F(NotizTest, NoteThatCannotBeReadIsNeverDeleted)
     const QByteArray notiz = fixtures::bytes(memos("A46000002"));
     {
         const fixtures::UnreadableFiles unlesbar({memos("A46000002")});
-        zelleBetreten(2, 2);
+        zelleKlicken(2, 2);
         ASSERT_EQ(dialoge->texts("error").size(), 1);
         EXPECT_TRUE(dialoge->texts("error")[0].contains(memos("A46000002")));
     }
@@ -442,10 +411,10 @@ TEST_F(NotizTest, NoteThatCannotBeReadIsNeverDeleted)
 
 TEST_F(NotizTest, FirstCellEntryAfterOpeningSavesNoNote)
 {
-    zelleBetreten(2, 3);
+    zelleKlicken(2, 3);
     fenster.InfoMemo_wurden_veraendert = true;
     fenster.Erster_Maskenaufruf = true;
-    zelleBetreten(2, 2);
+    zelleKlicken(2, 2);
     EXPECT_FALSE(QFileInfo::exists(memos("A46000003")));
     EXPECT_FALSE(fenster.Erster_Maskenaufruf);
 }

@@ -1,20 +1,14 @@
 #include "plan/Projektplan.h"
-#include "plan/StammdatenSeite.h"
-#include "platform/Clock.h"
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
 #include "platform/Label.h"
-#include "platform/StringGrid.h"
-#include "support/Fixtures.h"
-#include "support/ScriptedDialogs.h"
-#include "workspace/Vorlauf.h"
+#include "support/Benutzer.h"
+#include "support/OffenesProjekt.h"
 
 #include <QAbstractItemView>
-#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -40,44 +34,19 @@ double kontrast(const QColor& a, const QColor& b)
 
 // The general plan of a project "Rathaus" in a shown main window; row 2 holds a date and a
 // priority. A person with a long name is in the person list. Today is pinned to 15.03.2026.
-class UeberlagerungTest : public testing::Test
+class UeberlagerungTest : public OffenesProjekt
 {
 protected:
+    UeberlagerungTest()
+        : OffenesProjekt(
+              {.dateien = {"zellen/Allgemeinplan"}, .uhr = QDateTime(QDate(2026, 3, 15), QTime(12, 0))})
+    {
+    }
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        platform::setClockForTests(QDateTime(QDate(2026, 3, 15), QTime(12, 0)));
-        Vorlauf::Pfade_zuruecksetzen();
-        Vorlauf::Pfade_setzen(tmp.path());
-        Vorlauf::Arbeitsbereich_anlegen();
-        const QString projekt = Vorlauf::Projekte_verz + "Rathaus";
-        QDir().mkpath(projekt + "/Memos");
-        fixtures::copy("zellen/Allgemeinplan", projekt);
-        Vorlauf::Aktuelles_Projekt_Verz = projekt;
-        vorlauf.setHauptfenster(&fenster);
-        vorlauf.Projekt_Pfade_setzen("Rathaus");
-
-        fenster.Gitter_auslegen();
-        fenster.Stammdaten_laden();
+        ASSERT_NO_FATAL_FAILURE(OffenesProjekt::SetUp());
         fenster.PersonenCombo->addItems({"Meier", "Maximiliane Müller-Lüdenscheidt"});
-        fenster.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-        QTest::mouseClick(fenster.Allgemein_laden, Qt::LeftButton, {}, QPoint(5, 5));
-    }
-    void TearDown() override
-    {
-        Vorlauf::Pfade_zuruecksetzen();
-        platform::setClockForTests(QDateTime());
-    }
-
-    platform::StringGrid* grid() const { return fenster.Projekt_Grid; }
-
-    void zelleBetreten(int col, int row)
-    {
-        grid()->scrollTo(grid()->model()->index(row - 1, col - 1));
-        const QPoint mitte = grid()->viewport()->mapFrom(grid(), grid()->cellRect(col, row).center());
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, mitte);
-        ASSERT_EQ(grid()->col(), col);
+        benutzer::klicken(fenster.Allgemein_laden);
     }
 
     // The width the closed list has for its text.
@@ -89,11 +58,6 @@ protected:
             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, liste)
             .width();
     }
-
-    QTemporaryDir tmp;
-    ScopedDialogs dialoge;
-    TFProjektplan fenster;
-    TFVorlauf vorlauf;
 };
 
 TEST_F(UeberlagerungTest, EveryEntryOfAListLaidOverACellShowsWhole)

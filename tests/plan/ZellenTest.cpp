@@ -1,22 +1,17 @@
 #include "plan/Projektplan.h"
-#include "plan/StammdatenSeite.h"
-#include "platform/Clock.h"
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
 #include "platform/Label.h"
 #include "platform/StringGrid.h"
+#include "support/Benutzer.h"
 #include "support/Fixtures.h"
+#include "support/OffenesProjekt.h"
 #include "support/ScriptedDialogs.h"
-#include "workspace/Vorlauf.h"
 
-#include <QAbstractItemView>
-#include <QDir>
 #include <QImage>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -24,6 +19,11 @@
 #include <vector>
 
 namespace {
+
+using benutzer::klicken;
+using benutzer::offenerEditor;
+using benutzer::tippen;
+using benutzer::waehlen;
 
 const QColor Rot(0xFF, 0x00, 0x00);
 const QColor Gelb(0xFF, 0xFF, 0x00);
@@ -34,38 +34,22 @@ const QColor Weiss(0xFF, 0xFF, 0xFF);
 // a cost of 120, a date, a priority and the status "teilweise"; row 3 holds no person, cost,
 // date, priority or status; row 4 holds a date that does not read as one; 40 rows in all, so
 // the grid scrolls. Today is pinned to 15.03.2026.
-class ZellenTest : public testing::Test
+class ZellenTest : public OffenesProjekt
 {
 protected:
+    ZellenTest()
+        : OffenesProjekt(
+              {.dateien = {"zellen/Allgemeinplan"}, .uhr = QDateTime(QDate(2026, 3, 15), QTime(12, 0))})
+    {
+    }
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        platform::setClockForTests(QDateTime(QDate(2026, 3, 15), QTime(12, 0)));
-        Vorlauf::Pfade_zuruecksetzen();
-        Vorlauf::Pfade_setzen(tmp.path());
-        Vorlauf::Arbeitsbereich_anlegen();
-        projekt = Vorlauf::Projekte_verz + "Rathaus";
-        QDir().mkpath(projekt + "/Memos");
-        fixtures::copy("zellen/Allgemeinplan", projekt);
-        Vorlauf::Aktuelles_Projekt_Verz = projekt;
-        vorlauf.setHauptfenster(&fenster);
-        vorlauf.Projekt_Pfade_setzen("Rathaus");
-
-        fenster.Gitter_auslegen();
-        fenster.Stammdaten_laden();
+        ASSERT_NO_FATAL_FAILURE(OffenesProjekt::SetUp());
         fenster.PersonenCombo->addItems({"Meier", "Schulz"});
-        fenster.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
         klicken(fenster.Allgemein_laden);
         ASSERT_EQ(grid()->cell(8, 2), "teilweise");
     }
-    void TearDown() override
-    {
-        Vorlauf::Pfade_zuruecksetzen();
-        platform::setClockForTests(QDateTime());
-    }
 
-    platform::StringGrid* grid() const { return fenster.Projekt_Grid; }
     QString planPfad() const { return projekt + "/Allgemeinplan"; }
 
     // Each list with its column and the text row 2 of the fixture holds there.
@@ -80,51 +64,6 @@ protected:
         return {{fenster.PersonenCombo, 3, "Meier"},
                 {fenster.PrioCombo, 7, "hoch"},
                 {fenster.StatusCombo, 8, "teilweise"}};
-    }
-
-    void klicken(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
-
-    // A click on a plan cell, as the user enters it.
-    void zelleBetreten(int col, int row)
-    {
-        grid()->scrollTo(grid()->model()->index(row - 1, col - 1));
-        const QPoint mitte = grid()->viewport()->mapFrom(grid(), grid()->cellRect(col, row).center());
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, mitte);
-        ASSERT_EQ(grid()->col(), col);
-        ASSERT_EQ(grid()->row(), row);
-    }
-
-    // Chooses an entry with the mouse in the list's open popup.
-    void waehlen(platform::ComboBox* liste, const QString& text)
-    {
-        const int i = liste->findText(text);
-        ASSERT_GE(i, 0) << text.toStdString();
-        liste->showPopup();
-        QAbstractItemView* ansicht = liste->view();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ansicht->isVisible(); }));
-        const QPoint punkt = ansicht->visualRect(ansicht->model()->index(i, 0)).center();
-        QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {}, punkt);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !ansicht->isVisible(); }));
-    }
-
-    QLineEdit* editor() const
-    {
-        if (!grid()->isEditorOpen())
-            return nullptr;
-        for (auto* e : grid()->viewport()->findChildren<QLineEdit*>()) {
-            if (e->isVisible())
-                return e;
-        }
-        return nullptr;
-    }
-
-    // Types into the open cell editor, or into the grid while none is open.
-    void tippen(const QString& zeichen)
-    {
-        for (QChar c : zeichen) {
-            QWidget* ziel = editor() ? static_cast<QWidget*>(editor()) : grid();
-            QTest::keyClick(ziel, c.toLatin1());
-        }
     }
 
     QColor gemalteFarbe(int col, int row) const
@@ -149,12 +88,6 @@ protected:
             n += w->isVisible();
         return n;
     }
-
-    QTemporaryDir tmp;
-    QString projekt;
-    ScopedDialogs dialoge;
-    TFProjektplan fenster;
-    TFVorlauf vorlauf;
 };
 
 TEST_F(ZellenTest, EnteringACellLaysItsOverlayOverItAndSwitchesEditing)
@@ -317,17 +250,17 @@ TEST_F(ZellenTest, TypedCellsTakeDigitsOnlyAndTheTotalFollows)
         const QString vorher = grid()->cell(fall.col, fall.row);
         fenster.Massnahmen_Daten_wurden_veraendert = false;
 
-        tippen("a");
+        tippen(grid(), "a");
         QTest::keyClick(grid(), Qt::Key_Backspace);
-        EXPECT_EQ(editor(), nullptr) << "a discarded key opens no editor";
+        EXPECT_EQ(offenerEditor(grid()), nullptr) << "a discarded key opens no editor";
         EXPECT_EQ(grid()->cell(fall.col, fall.row), vorher);
         EXPECT_FALSE(fenster.Kosten_wurden_veraendert);
 
-        tippen("12a3");
-        ASSERT_NE(editor(), nullptr);
-        QTest::keyClick(editor(), Qt::Key_Backspace);
+        tippen(grid(), "12a3");
+        ASSERT_NE(offenerEditor(grid()), nullptr);
+        QTest::keyClick(offenerEditor(grid()), Qt::Key_Backspace);
         EXPECT_EQ(grid()->cell(fall.col, fall.row), "123");
-        EXPECT_EQ(editor()->text(), "123");
+        EXPECT_EQ(offenerEditor(grid())->text(), "123");
         EXPECT_TRUE(fenster.Kosten_wurden_veraendert);
         EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
 
@@ -363,7 +296,7 @@ TEST_F(ZellenTest, DeleteInTheGrid)
         EXPECT_EQ(grid()->col(), fall.aktuelleSpalte);
         EXPECT_EQ(grid()->row(), 2);
         EXPECT_EQ(fenster.Massnahmen_Daten_wurden_veraendert, !fall.geleert.isEmpty());
-        EXPECT_EQ(editor(), nullptr);
+        EXPECT_EQ(offenerEditor(grid()), nullptr);
     }
 }
 
@@ -460,7 +393,7 @@ TEST_F(ZellenTest, KeyboardOnlyCostEditIsSavedAtTheNextAreaSwitch)
     ASSERT_EQ(grid()->row(), 2);
     ASSERT_FALSE(fenster.Massnahmen_Daten_wurden_veraendert);
 
-    tippen("75");
+    tippen(grid(), "75");
 
     klicken(fenster.ITsys_laden);
     EXPECT_TRUE(fixtures::bytes(planPfad()).contains("\"Gesamtverantwortung der Leitung\",Meier,75,"));

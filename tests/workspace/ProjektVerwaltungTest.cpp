@@ -8,23 +8,22 @@
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/TextFile.h"
+#include "support/Benutzer.h"
 #include "support/Fixtures.h"
+#include "support/ProgrammOrdner.h"
 #include "support/ScriptedDialogs.h"
 #include "workspace/Vorlauf.h"
 
-#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -34,6 +33,8 @@
 #include <functional>
 
 namespace {
+
+using benutzer::klicken;
 
 // The notes keys of a plan built at midnight of 15 March 2026: the prefix, day 46096 and the
 // grid row.
@@ -135,46 +136,24 @@ const QString Beenden =
 
 // A program folder whose catalogue folder holds three short catalogues, and the real main
 // window behind the project management window; additions make no pauses.
-class ProjektVerwaltungTest : public testing::Test
+class ProjektVerwaltungTest : public ProgrammOrdner
 {
 protected:
+    ProjektVerwaltungTest()
+        : ProgrammOrdner({.kataloge = {"projektverwaltung/Massn_Allgemein", "projektverwaltung/Massn_System",
+                                       "projektverwaltung/Massn_Infrastruktur"},
+                          .uhr = QDateTime(QDate(2026, 3, 15), QTime(0, 0))})
+    {
+    }
     void SetUp() override
     {
-        ASSERT_TRUE(tmp.isValid());
-        platform::resetTerminationForTests();
-        platform::setClockForTests(QDateTime(QDate(2026, 3, 15), QTime(0, 0)));
-        Vorlauf::Pfade_zuruecksetzen();
-        const QString katalog = tmp.path() + "/DatProj/cat";
-        QDir().mkpath(katalog);
-        for (const char* name : {"Massn_Allgemein", "Massn_System", "Massn_Infrastruktur"})
-            fixtures::copy(QStringLiteral("projektverwaltung/") + name, katalog);
-        Vorlauf::Pfade_setzen(tmp.path());
-        Vorlauf::Arbeitsbereich_anlegen();
-
-        FVorlauf = &vorlauf;
-        FProjektVerwaltung = &verwaltung;
-        vorlauf.setHauptfenster(&fenster);
-        verwaltung.setHauptfenster(&fenster);
-        fenster.Gitter_auslegen();
-        fenster.Stammdaten_laden();
+        ASSERT_NO_FATAL_FAILURE(ProgrammOrdner::SetUp());
         TFProjektVerwaltung::setPausenlaenge(0);
     }
     void TearDown() override
     {
         TFProjektVerwaltung::setPausenlaenge(1000);
-        FVorlauf = nullptr;
-        FProjektVerwaltung = nullptr;
-        Vorlauf::Pfade_zuruecksetzen();
-        platform::setClockForTests(QDateTime());
-        platform::resetTerminationForTests();
-    }
-
-    // A project folder as a project made by the program holds it.
-    QString projekt(const QString& name)
-    {
-        const QString ordner = Vorlauf::Projekte_verz + name;
-        EXPECT_TRUE(QDir().mkpath(ordner + "/Memos"));
-        return ordner;
+        ProgrammOrdner::TearDown();
     }
 
     // Opens the project in the main window, as the last project of the previous run.
@@ -195,8 +174,6 @@ protected:
         });
         return verwaltung.showModal();
     }
-
-    void klicken(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
     void waehlen(const QString& name)
     {
@@ -219,12 +196,6 @@ protected:
     {
         return QDir(Vorlauf::Projekte_verz).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
-
-    QTemporaryDir tmp;
-    ScopedDialogs dialoge;
-    TFVorlauf vorlauf;
-    TFProjektplan fenster;
-    TFProjektVerwaltung verwaltung;
 };
 
 TEST_F(ProjektVerwaltungTest, FirstStartWithoutProjectOffersOnlyToEnd)
@@ -346,7 +317,7 @@ TEST_F(ProjektVerwaltungTest, AddingBuildsTheThreePlansFromTheCataloguesAndStays
 
 TEST_F(ProjektVerwaltungTest, RefusedNamesCreateNothingAndKeepTheCurrentProject)
 {
-    const QString rathaus = projekt("Rathaus");
+    const QString rathaus = projektAnlegen("Rathaus");
     oeffnen("Rathaus");
     const QString titel = fenster.windowTitle();
 
@@ -406,8 +377,7 @@ TEST_F(ProjektVerwaltungTest, RefusedNamesCreateNothingAndKeepTheCurrentProject)
 TEST_F(ProjektVerwaltungTest, PastedLineBreakInTheNameBecomesABlank)
 {
     bedienen([&] {
-        QGuiApplication::clipboard()->setText("Neu\nbau");
-        QTest::keySequence(verwaltung.Neu_Projekt, QKeySequence::Paste);
+        benutzer::einfuegen(verwaltung.Neu_Projekt, "Neu\nbau");
         EXPECT_EQ(verwaltung.Neu_Projekt->text(), "Neu bau");
 
         klicken(verwaltung.hinzufuegen);
@@ -421,7 +391,7 @@ TEST_F(ProjektVerwaltungTest, PastedLineBreakInTheNameBecomesABlank)
 
 TEST_F(ProjektVerwaltungTest, UnreadableCatalogueCreatesNothing)
 {
-    projekt("Rathaus");
+    projektAnlegen("Rathaus");
     oeffnen("Rathaus");
 
     bedienen([&] {
@@ -453,8 +423,7 @@ TEST_F(ProjektVerwaltungTest, UnreadableCatalogueCreatesNothing)
 
 TEST_F(ProjektVerwaltungTest, FailureAfterTheFolderWasMadeRestoresTheCurrentProject)
 {
-    const QString rathaus = projekt("Rathaus");
-    fixtures::copy("projekt/Allgemeinplan", rathaus);
+    const QString rathaus = projektAnlegen("Rathaus", {"projekt/Allgemeinplan"});
     oeffnen("Rathaus");
     const QString titel = fenster.windowTitle();
     const QString neubau = Vorlauf::Projekte_verz + "Neubau";
@@ -492,8 +461,8 @@ TEST_F(ProjektVerwaltungTest, FailureAfterTheFolderWasMadeRestoresTheCurrentProj
 
 TEST_F(ProjektVerwaltungTest, RemovingProjectsAndWhatFertigSaysAfterwards)
 {
-    const QString rathaus = projekt("Rathaus");
-    projekt("Anderes");
+    const QString rathaus = projektAnlegen("Rathaus");
+    projektAnlegen("Anderes");
     oeffnen("Rathaus");
 
     bedienen([&] {
@@ -543,8 +512,8 @@ TEST_F(ProjektVerwaltungTest, RemovingAnotherProjectKeepsTheCurrentOneWhileItsFo
     } faelle[] = {{false, "Rathaus"}, {true, ""}};
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.ordnerVerschwunden);
-        const QString rathaus = projekt("Rathaus");
-        projekt("Anderes");
+        const QString rathaus = projektAnlegen("Rathaus");
+        projektAnlegen("Anderes");
         oeffnen("Rathaus");
         dialoge->answerConfirm(true);
 
@@ -564,7 +533,7 @@ TEST_F(ProjektVerwaltungTest, RemovingAnotherProjectKeepsTheCurrentOneWhileItsFo
 
 TEST_F(ProjektVerwaltungTest, RemovalDeletesLinksButNeverWhatTheyPointTo)
 {
-    const QString rathaus = projekt("Rathaus");
+    const QString rathaus = projektAnlegen("Rathaus");
     const QString draussen = tmp.path() + "/draussen";
     QDir().mkpath(draussen);
     fixtures::write(draussen + "/wichtig.txt", "bleibt");
@@ -585,9 +554,8 @@ TEST_F(ProjektVerwaltungTest, RemovalDeletesLinksButNeverWhatTheyPointTo)
 
 TEST_F(ProjektVerwaltungTest, OpeningTheChosenProject)
 {
-    const QString rathaus = projekt("Rathaus");
-    fixtures::copy("projekt/Allgemeinplan", rathaus);
-    projekt("Anderes");
+    const QString rathaus = projektAnlegen("Rathaus", {"projekt/Allgemeinplan"});
+    projektAnlegen("Anderes");
     oeffnen("Anderes");
 
     const int ergebnis = bedienen([&] {
@@ -615,8 +583,8 @@ TEST_F(ProjektVerwaltungTest, OpeningTheChosenProject)
 
 TEST_F(ProjektVerwaltungTest, OpeningAProjectThatVanishedKeepsTheCurrentOne)
 {
-    const QString anderes = projekt("Anderes");
-    projekt("Weg");
+    const QString anderes = projektAnlegen("Anderes");
+    projektAnlegen("Weg");
     oeffnen("Anderes");
     const QString titel = fenster.windowTitle();
 
@@ -638,7 +606,7 @@ TEST_F(ProjektVerwaltungTest, OpeningAProjectThatVanishedKeepsTheCurrentOne)
 TEST_F(ProjektVerwaltungTest, ListHoldsEveryFolderSortedWithoutRegardToCase)
 {
     for (const char* name : {"zeta", "Alpha", ".versteckt", "beta", "Ärger", "Delta"})
-        projekt(QString::fromUtf8(name));
+        projektAnlegen(QString::fromUtf8(name));
     fixtures::write(Vorlauf::Projekte_verz + "liesmich.txt", "kein Projekt");
     ASSERT_TRUE(QFile::link(tmp.path() + "/nirgends", Vorlauf::Projekte_verz + "kaputt"));
 
@@ -656,8 +624,8 @@ TEST_F(ProjektVerwaltungTest, ListHoldsEveryFolderSortedWithoutRegardToCase)
 
 TEST_F(ProjektVerwaltungTest, ChosenEntryIsPaintedLightGreyOnTheListColour)
 {
-    projekt("Alpha");
-    projekt("Beta");
+    projektAnlegen("Alpha");
+    projektAnlegen("Beta");
 
     bedienen([&] {
         waehlen("Beta");
@@ -676,7 +644,7 @@ TEST_F(ProjektVerwaltungTest, ChosenEntryIsPaintedLightGreyOnTheListColour)
 
 TEST_F(ProjektVerwaltungTest, IsMaximisedWhenTheMainWindowIs)
 {
-    projekt("Rathaus");
+    projektAnlegen("Rathaus");
     for (const bool maximiert : {false, true}) {
         SCOPED_TRACE(maximiert);
         fenster.setWindowState(maximiert ? Qt::WindowMaximized : Qt::WindowNoState);
