@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace {
 
 const QString Abschnitt = QStringLiteral("Projekt_Grid");
@@ -106,21 +108,22 @@ void Plandatei_laden(const QString& Pfad, platform::StringGridModel& Projekt_Gri
         QString titel;
         int zeile;
     };
-    QList<Kapitel> kapitel;
+    std::vector<Kapitel> kapitel;
 
     if (zeilen.isEmpty()) {
         Projekt_Grid.setGridRows(2);
         Projekt_Grid.clearRow(1);
     } else {
-        // Two empty rows follow the plan, so there is always room to type into.
+        // Two empty rows follow the plan, so there is always room to type into. Setting a row
+        // replaces all its cells, so only those two need clearing.
         Projekt_Grid.setGridRows(int(zeilen.size()) + 3);
-        for (int r = 1; r < Projekt_Grid.gridRows(); ++r)
+        for (int r = int(zeilen.size()) + 1; r < Projekt_Grid.gridRows(); ++r)
             Projekt_Grid.clearRow(r);
         for (int i = 0; i < zeilen.size(); ++i) {
             const int r = i + 1;
             Projekt_Grid.setRowText(r, zeilen[i]);
             if (istKapitelzeile(Projekt_Grid, r))
-                kapitel.append({Projekt_Grid.cell(Spalte::Massnahme, r), r});
+                kapitel.push_back({Projekt_Grid.cell(Spalte::Massnahme, r), r});
             const QString datum = platform::windowsTrim(Projekt_Grid.cell(Spalte::Datum, r));
             if (!datum.isEmpty()) {
                 // A date that does not read (regional settings changed since) keeps the key
@@ -134,9 +137,9 @@ void Plandatei_laden(const QString& Pfad, platform::StringGridModel& Projekt_Gri
     Projekt_Grid.endUpdate();
 
     Kapitel_grid.setGridRows(std::max(1, int(kapitel.size())));
-    for (int k = 0; k < kapitel.size(); ++k) {
-        Kapitel_grid.setCell(0, k, kapitel[k].titel);
-        Kapitel_grid.setCell(1, k, QString::number(kapitel[k].zeile));
+    for (int k = 0; k < int(kapitel.size()); ++k) {
+        Kapitel_grid.setCell(0, k, kapitel[std::size_t(k)].titel);
+        Kapitel_grid.setCell(1, k, QString::number(kapitel[std::size_t(k)].zeile));
     }
     Kapitel_grid.endUpdate();
     SortStringGrid(Kapitel_grid, 0);
