@@ -60,7 +60,9 @@ IniFile::IniFile(const QString& path) : m_path(path)
     m_sections.emplace_back();
     if (!pathExists(path))
         return;
-    parse(decodeCp1252(readFileBytes(path)));
+    // The bytes go before the lines are made: a large file is held as text once, not twice.
+    const QString text = decodeCp1252(readFileBytes(path));
+    parse(text);
 }
 
 void IniFile::parse(QStringView fileText)
@@ -107,6 +109,11 @@ IniFile::Section* IniFile::findSection(const QString& name)
 
 int IniFile::findKey(const Section& section, QStringView key)
 {
+    return findFoldedKey(section, folded(key));
+}
+
+int IniFile::findFoldedKey(const Section& section, const QString& foldedKey)
+{
     if (!section.indexed) {
         // Walking backwards lets the first occurrence of a repeated key win.
         section.index.clear();
@@ -116,7 +123,7 @@ int IniFile::findKey(const Section& section, QStringView key)
         }
         section.indexed = true;
     }
-    return section.index.value(folded(key), -1);
+    return section.index.value(foldedKey, -1);
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const
@@ -202,7 +209,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         return line;
     };
 
-    const int existing = findKey(*s, key);
+    const QString foldedKey = folded(key);
+    const int existing = findFoldedKey(*s, foldedKey);
     if (existing >= 0) {
         Line& line = s->lines[existing];
         Line rewritten = keyLineOf(line.key().toString());
@@ -220,7 +228,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     if (insertAt == int(s->lines.size())) {
         s->lines.push_back(keyLineOf(key));
         if (s->indexed)
-            s->index.insert(folded(key), insertAt);
+            s->index.insert(foldedKey, insertAt);
     } else {
         s->lines.insert(s->lines.begin() + insertAt, keyLineOf(key));
         s->indexed = false;

@@ -85,6 +85,7 @@ private:
     Section* findSection(const QString& name);
     const Section* findSection(const QString& name) const;
     static int findKey(const Section& section, QStringView key);
+    static int findFoldedKey(const Section& section, const QString& foldedKey);
     void indexSections();
 
     QString m_path;
