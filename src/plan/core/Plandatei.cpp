@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -95,8 +96,9 @@ void Plandatei_laden(const QString& Pfad, platform::StringGridModel& Projekt_Gri
     if (Pfad.isEmpty())
         return;
 
-    const platform::IniFile ini(Pfad);
-    const QStringList zeilen = ini.readSectionValues(Abschnitt);
+    // The file's lines are let go before the grid fills, and each row's text once it is in
+    // the grid, so that a large plan is not held two or three times over while it loads.
+    QStringList zeilen = platform::IniFile(Pfad).readSectionValues(Abschnitt);
 
     Projekt_Grid.beginUpdate();
     Kapitel_grid.beginUpdate();
@@ -121,7 +123,7 @@ void Plandatei_laden(const QString& Pfad, platform::StringGridModel& Projekt_Gri
             Projekt_Grid.clearRow(r);
         for (int i = 0; i < zeilen.size(); ++i) {
             const int r = i + 1;
-            Projekt_Grid.setRowText(r, zeilen[i]);
+            Projekt_Grid.setRowText(r, std::exchange(zeilen[i], QString()));
             if (istKapitelzeile(Projekt_Grid, r))
                 kapitel.push_back({Projekt_Grid.cell(Spalte::Massnahme, r), r});
             const QString datum = platform::windowsTrim(Projekt_Grid.cell(Spalte::Datum, r));
