@@ -13,6 +13,10 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -150,9 +154,37 @@ BENCHMARK(BM_Plan_lesen_Boden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisec
 BENCHMARK(BM_Plan_speichern)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Plan_schreiben_Boden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// For measuring the memory a plan takes, each step in a process of its own:
+//   plan_bench --plan-schreiben <file> <rows>   writes a plan of that many rows
+//   plan_bench --plan-laden <file>              loads it into a grid model and ends with it open
+int speicherMessung(int argc, char** argv)
+{
+    const QString pfad = QString::fromLocal8Bit(argv[2]);
+    platform::StringGridModel plan, kapitel;
+    layout(plan, kapitel);
+    if (std::strcmp(argv[1], "--plan-schreiben") == 0 && argc == 4) {
+        planFuellen(plan, std::atoi(argv[3]));
+        Speicher_Massnahmen(pfad, plan);
+        return 0;
+    }
+    // In use on the heap, large blocks mapped on their own included.
+    const auto belegt = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    };
+    const std::size_t vorher = belegt();
+    Plandatei_laden(pfad, plan, kapitel);
+    std::printf("%d rows, %d chapters, costs %lld; the open plan holds %.1f MB of the heap\n",
+                plan.gridRows() - 1, kapitel.gridRows(), static_cast<long long>(rechne_Gesamtkosten(plan)),
+                double(belegt() - vorher) / 1e6);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc >= 3 && std::strncmp(argv[1], "--plan-", 7) == 0)
+        return speicherMessung(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
