@@ -1,12 +1,23 @@
 // Load and save of a plan file with its chapter list and cost total, for plans of 1,000 and
 // 10,000 rows: both must stay linear in the number of rows. The plan core works on bare grid
 // models, so the figures hold the file work alone, without a view or a QApplication.
+// Beside them, on the same files and in the same run, the floors: the least any loader or saver
+// has to do with such a file (read, decode, split; join, encode, write). Loading and saving are
+// held to within five times their floor.
 #include "plan/core/Plandatei.h"
+#include "platform/Cp1252.h"
 #include "platform/StringGridModel.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <malloc.h>
+#include <vector>
 
 namespace {
 
@@ -60,14 +71,120 @@ void BM_Plan_speichern(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// The floor of a load: the file's bytes, decoded, each line split at its first "=" and the value
+// at every comma into texts of their own, with no INI semantics, no quotes and no grid.
+void BM_Plan_lesen_Boden(benchmark::State& state)
+{
+    QTemporaryDir tmp;
+    platform::StringGridModel plan, kapitel;
+    layout(plan, kapitel);
+    planFuellen(plan, int(state.range(0)));
+    const QString pfad = tmp.filePath("Allgemeinplan");
+    Speicher_Massnahmen(pfad, plan);
+    for (auto _ : state) {
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("the plan file could not be read");
+            return;
+        }
+        const QString text = platform::decodeCp1252(datei.readAll());
+        std::vector<QStringList> zeilen;
+        qsizetype anfang = 0;
+        while (anfang < text.size()) {
+            qsizetype ende = text.indexOf(u'\n', anfang);
+            if (ende < 0)
+                ende = text.size();
+            QStringView zeile = QStringView(text).mid(anfang, ende - anfang);
+            if (zeile.endsWith(u'\r'))
+                zeile.chop(1);
+            anfang = ende + 1;
+            const qsizetype gleich = zeile.indexOf(u'=');
+            if (gleich < 0)
+                continue;
+            QStringList felder;
+            felder.reserve(Spalte::Anzahl);
+            qsizetype feld = gleich + 1;
+            while (true) {
+                const qsizetype komma = zeile.indexOf(u',', feld);
+                felder.append(zeile.mid(feld, komma < 0 ? -1 : komma - feld).toString());
+                if (komma < 0)
+                    break;
+                feld = komma + 1;
+            }
+            zeilen.push_back(std::move(felder));
+        }
+        benchmark::DoNotOptimize(zeilen.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// The floor of a save: the same rows joined with commas behind their keys, encoded and written
+// over the file, with no quoting, no INI semantics and no atomic replacement.
+void BM_Plan_schreiben_Boden(benchmark::State& state)
+{
+    QTemporaryDir tmp;
+    platform::StringGridModel plan, kapitel;
+    layout(plan, kapitel);
+    planFuellen(plan, int(state.range(0)));
+    const QString pfad = tmp.filePath("Allgemeinplan");
+    std::vector<QStringList> zeilen;
+    for (int r = 1; r < plan.gridRows(); ++r)
+        zeilen.push_back(plan.rowCells(r));
+    for (auto _ : state) {
+        QString text = QStringLiteral("[Projekt_Grid]\r\n");
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            text += QStringLiteral("Gridzeile") + QString::number(i + 1) + u'=';
+            text += zeilen[i].join(u',');
+            text += QStringLiteral("\r\n");
+        }
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            datei.write(platform::encodeCp1252(text)) < 0) {
+            state.SkipWithError("the plan file could not be written");
+            return;
+        }
+    }
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
 BENCHMARK(BM_Plan_laden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plan_lesen_Boden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Plan_speichern)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Plan_schreiben_Boden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// For measuring the memory a plan takes, each step in a process of its own:
+//   plan_bench --plan-schreiben <file> <rows>   writes a plan of that many rows
+//   plan_bench --plan-laden <file>              loads it into a grid model and ends with it open
+int speicherMessung(int argc, char** argv)
+{
+    const QString pfad = QString::fromLocal8Bit(argv[2]);
+    platform::StringGridModel plan, kapitel;
+    layout(plan, kapitel);
+    if (std::strcmp(argv[1], "--plan-schreiben") == 0 && argc == 4) {
+        planFuellen(plan, std::atoi(argv[3]));
+        Speicher_Massnahmen(pfad, plan);
+        return 0;
+    }
+    // In use on the heap, large blocks mapped on their own included.
+    const auto belegt = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return info.uordblks + info.hblkhd;
+    };
+    const std::size_t vorher = belegt();
+    Plandatei_laden(pfad, plan, kapitel);
+    std::printf("%d rows, %d chapters, costs %lld; the open plan holds %.1f MB of the heap\n",
+                plan.gridRows() - 1, kapitel.gridRows(), static_cast<long long>(rechne_Gesamtkosten(plan)),
+                double(belegt() - vorher) / 1e6);
+    return 0;
+}
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc >= 3 && std::strncmp(argv[1], "--plan-", 7) == 0)
+        return speicherMessung(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,12 +3,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 namespace platform {
 
 // A row of cells as one line of text: fields separated by ",". A field that holds a character
 // at or below the blank, a double quote or a comma is written in double quotes with inner double
 // quotes doubled; an empty field is written as nothing.
 QString toCommaText(const QStringList& fields);
+QString toCommaText(std::span<const QString> fields);
 
 // Reads comma text exactly as the old string lists did in their non-strict mode: blanks and
 // control characters before a field and after a comma are skipped; outside quotes a blank or a

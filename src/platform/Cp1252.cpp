@@ -40,7 +40,7 @@ int charToByte(char32_t c)
 
 // Walks the text by code point, so a surrogate pair counts as one character;
 // a lone surrogate is a character of its own that no code page holds.
-template <typename Visit> void forEachCodePoint(const QString& text, Visit visit)
+template <typename Visit> void forEachCodePoint(QStringView text, Visit visit)
 {
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
@@ -68,12 +68,22 @@ QString decodeCp1252(const QByteArray& bytes)
 QByteArray encodeCp1252(const QString& text)
 {
     QByteArray bytes;
-    bytes.reserve(text.size());
-    forEachCodePoint(text, [&bytes](char32_t c) {
-        const int b = charToByte(c);
-        bytes.append(b < 0 ? '?' : static_cast<char>(b));
-    });
+    appendCp1252(bytes, text);
     return bytes;
+}
+
+void appendCp1252(QByteArray& bytes, QStringView text)
+{
+    // Every character gives at most one byte, so the bytes are written in place and the
+    // surplus a surrogate pair leaves is cut off at the end.
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());
+    char* out = bytes.data() + start;
+    forEachCodePoint(text, [&out](char32_t c) {
+        const int b = c < 0x80 ? int(c) : charToByte(c);
+        *out++ = b < 0 ? '?' : static_cast<char>(b);
+    });
+    bytes.truncate(out - bytes.constData());
 }
 
 bool fitsCp1252(const QString& text)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace platform {
 
@@ -10,8 +11,11 @@ namespace platform {
 // as Windows does); encoding turns a character the code page cannot hold into "?".
 QString decodeCp1252(const QByteArray& bytes);
 QByteArray encodeCp1252(const QString& text);
+// Encodes like encodeCp1252 onto the end of `bytes`, so that a file is built without a copy
+// of its whole text.
+void appendCp1252(QByteArray& bytes, QStringView text);
 
 // True when every character of the text survives the round trip (no "?" substitution needed).
 bool fitsCp1252(const QString& text);
 
-}
+} // namespace platform

@@ -14,9 +14,18 @@ namespace platform {
 
 namespace {
 
-QString folded(const QString& name)
+// The form in which names are compared. Section and key names are nearly always plain ASCII,
+// which folds by lowering A-Z; only other names need the full Unicode folding.
+QString folded(QStringView name)
 {
-    return name.toCaseFolded();
+    QString result(name.size(), Qt::Uninitialized);
+    QChar* out = result.data();
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80)
+            return name.toString().toCaseFolded();
+        *out++ = c >= u'A' && c <= u'Z' ? QChar(c.unicode() + (u'a' - u'A')) : c;
+    }
+    return result;
 }
 
 // Missing as the profile functions see it: no entry at the path, or a folder on the way that
@@ -51,34 +60,39 @@ IniFile::IniFile(const QString& path) : m_path(path)
     m_sections.emplace_back();
     if (!pathExists(path))
         return;
-    parse(decodeCp1252(readFileBytes(path)));
+    // The bytes go before the lines are made: a large file is held as text once, not twice.
+    const QString text = decodeCp1252(readFileBytes(path));
+    parse(text);
 }
 
-void IniFile::parse(const QString& fileText)
+void IniFile::parse(QStringView fileText)
 {
-    const QStringList texts = splitTextLines(fileText);
-    for (const QString& text : texts) {
-        const QString trimmed = windowsTrim(text);
+    forEachTextLine(fileText, [this](QStringView text) {
+        const QStringView trimmed = windowsTrimmed(text);
         if (trimmed.startsWith(u'[')) {
             const qsizetype close = trimmed.indexOf(u']');
             Section section;
             section.hasHeader = true;
-            section.name = windowsTrim(trimmed.mid(1, close < 0 ? -1 : close - 1));
-            section.headerText = text;
+            section.name = windowsTrimmed(trimmed.mid(1, close < 0 ? -1 : close - 1)).toString();
+            section.headerText = text.toString();
             m_sections.push_back(std::move(section));
-            continue;
+            return;
         }
         Line line;
-        line.text = text;
+        line.text = text.toString();
         if (m_sections.back().hasHeader && !trimmed.isEmpty()) {
             // A line without "=" still names a key; it is listed and reads as empty.
             const qsizetype equals = text.indexOf(u'=');
+            const QStringView key = equals < 0 ? trimmed : windowsTrimmed(text.left(equals));
+            const QStringView value = equals < 0 ? QStringView() : windowsTrimmed(text.mid(equals + 1));
             line.isKey = true;
-            line.key = equals < 0 ? trimmed : windowsTrim(text.left(equals));
-            line.value = equals < 0 ? QString() : windowsTrim(text.mid(equals + 1));
+            line.keyFrom = key.data() - text.data();
+            line.keySize = key.size();
+            line.valueFrom = equals < 0 ? 0 : value.data() - text.data();
+            line.valueSize = value.size();
         }
         m_sections.back().lines.push_back(std::move(line));
-    }
+    });
     indexSections();
 }
 
@@ -93,25 +107,30 @@ IniFile::Section* IniFile::findSection(const QString& name)
     return const_cast<Section*>(std::as_const(*this).findSection(name));
 }
 
-int IniFile::findKey(const Section& section, const QString& key)
+int IniFile::findKey(const Section& section, QStringView key)
+{
+    return findFoldedKey(section, folded(key));
+}
+
+int IniFile::findFoldedKey(const Section& section, const QString& foldedKey)
 {
     if (!section.indexed) {
         // Walking backwards lets the first occurrence of a repeated key win.
         section.index.clear();
         for (int i = int(section.lines.size()) - 1; i >= 0; --i) {
             if (section.lines[i].isKey)
-                section.index.insert(folded(section.lines[i].key), i);
+                section.index.insert(folded(section.lines[i].key()), i);
         }
         section.indexed = true;
     }
-    return section.index.value(folded(key), -1);
+    return section.index.value(foldedKey, -1);
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const
 {
     const Section* s = findSection(section);
     const int line = s ? findKey(*s, key) : -1;
-    return line < 0 ? defaultValue : s->lines[line].value;
+    return line < 0 ? defaultValue : s->lines[line].value();
 }
 
 QStringList IniFile::readSection(const QString& section) const
@@ -120,7 +139,7 @@ QStringList IniFile::readSection(const QString& section) const
     if (const Section* s = findSection(section)) {
         for (const Line& line : s->lines) {
             if (line.isKey)
-                keys.append(line.key);
+                keys.append(line.key().toString());
         }
     }
     return keys;
@@ -132,7 +151,7 @@ QStringList IniFile::readSectionValues(const QString& section) const
     if (const Section* s = findSection(section)) {
         for (const Line& line : s->lines) {
             if (line.isKey)
-                values.append(s->lines[findKey(*s, line.key)].value);
+                values.append(s->lines[findKey(*s, line.key())].value());
         }
     }
     return values;
@@ -161,16 +180,12 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
                                    "und wird nicht geschrieben.")
                         .arg(oneLine(key), oneLine(section), m_path));
     }
-    Line keyLine;
-    keyLine.isKey = true;
-    keyLine.value = windowsTrim(value);
-
     Section* s = findSection(section);
     if (!s) {
         // One empty line sets the new section apart, as the profile functions write it.
         const Section& last = m_sections.back();
         const QString lastText = !last.lines.empty() ? last.lines.back().text : last.headerText;
-        if (!windowsTrim(lastText).isEmpty())
+        if (!windowsTrimmed(lastText).isEmpty())
             m_sections.back().lines.push_back(Line{});
         Section neu;
         neu.hasHeader = true;
@@ -181,13 +196,26 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         s = &m_sections.back();
     }
 
-    const int existing = findKey(*s, key);
+    // The value is trimmed as a read of the file would trim it; the name stays as given.
+    const QStringView valueText(value);
+    const QStringView trimmedValue = windowsTrimmed(valueText);
+    const auto keyLineOf = [&](const QString& name) {
+        Line line;
+        line.isKey = true;
+        line.text = name + u'=' + value;
+        line.keySize = name.size();
+        line.valueFrom = name.size() + 1 + (trimmedValue.data() - valueText.data());
+        line.valueSize = trimmedValue.size();
+        return line;
+    };
+
+    const QString foldedKey = folded(key);
+    const int existing = findFoldedKey(*s, foldedKey);
     if (existing >= 0) {
         Line& line = s->lines[existing];
-        const QString text = line.key + u'=' + value;
-        if (line.text != text) {
-            line.text = text;
-            line.value = keyLine.value;
+        Line rewritten = keyLineOf(line.key().toString());
+        if (line.text != rewritten.text) {
+            line = std::move(rewritten);
             m_modified = true;
         }
         return;
@@ -197,14 +225,12 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
     int insertAt = int(s->lines.size());
     while (insertAt > 0 && !s->lines[insertAt - 1].isKey)
         --insertAt;
-    keyLine.key = key;
-    keyLine.text = key + u'=' + value;
     if (insertAt == int(s->lines.size())) {
-        s->lines.push_back(std::move(keyLine));
+        s->lines.push_back(keyLineOf(key));
         if (s->indexed)
-            s->index.insert(folded(key), insertAt);
+            s->index.insert(foldedKey, insertAt);
     } else {
-        s->lines.insert(s->lines.begin() + insertAt, std::move(keyLine));
+        s->lines.insert(s->lines.begin() + insertAt, keyLineOf(key));
         s->indexed = false;
     }
     m_modified = true;
@@ -239,7 +265,7 @@ void IniFile::deleteKey(const QString& section, const QString& key)
     if (!s)
         return;
     const auto gone = std::remove_if(s->lines.begin(), s->lines.end(), [&](const Line& line) {
-        return line.isKey && sameTextNoCase(line.key, key);
+        return line.isKey && QStringView(key).compare(line.key(), Qt::CaseInsensitive) == 0;
     });
     if (gone == s->lines.end())
         return;
@@ -260,10 +286,17 @@ void IniFile::save()
 {
     if (!m_modified)
         return;
-    QString text;
-    const auto append = [&text](const QString& line) {
-        text += line;
-        text += QStringLiteral("\r\n");
+    qsizetype length = 0;
+    for (const Section& section : m_sections) {
+        length += section.headerText.size() + 2;
+        for (const Line& line : section.lines)
+            length += line.text.size() + 2;
+    }
+    QByteArray bytes;
+    bytes.reserve(length);
+    const auto append = [&bytes](const QString& line) {
+        appendCp1252(bytes, line);
+        bytes += "\r\n";
     };
     for (const Section& section : m_sections) {
         if (section.hasHeader)
@@ -271,7 +304,7 @@ void IniFile::save()
         for (const Line& line : section.lines)
             append(line.text);
     }
-    if (!writeFileAtomic(m_path, encodeCp1252(text)).isEmpty())
+    if (!writeFileAtomic(m_path, bytes).isEmpty())
         throw Error(QStringLiteral("In %1 kann nicht geschrieben werden").arg(m_path));
     m_modified = false;
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <vector>
 
 namespace platform {
@@ -54,10 +55,17 @@ public:
 private:
     struct Line
     {
-        QString text;  // the line as it stands in the file
-        QString key;   // for a key line: its name
-        QString value; // for a key line: its value, trimmed, quotes kept
+        QString text; // the line as it stands in the file
+        // For a key line: where its name and its value (both trimmed, quotes kept) stand in the
+        // text, so that a file of thousands of rows keeps one text per line and no copies.
+        qsizetype keyFrom = 0;
+        qsizetype keySize = 0;
+        qsizetype valueFrom = 0;
+        qsizetype valueSize = 0;
         bool isKey = false;
+
+        QStringView key() const { return QStringView(text).mid(keyFrom, keySize); }
+        QString value() const { return text.mid(valueFrom, valueSize); }
     };
     // The lines from one section header up to the next; the first holds the lines before any
     // header, which no key reaches.
@@ -73,10 +81,11 @@ private:
         mutable bool indexed = false;
     };
 
-    void parse(const QString& text);
+    void parse(QStringView text);
     Section* findSection(const QString& name);
     const Section* findSection(const QString& name) const;
-    static int findKey(const Section& section, const QString& key);
+    static int findKey(const Section& section, QStringView key);
+    static int findFoldedKey(const Section& section, const QString& foldedKey);
     void indexSections();
 
     QString m_path;

@@ -82,12 +82,18 @@ std::optional<QDate> strToDate(const QString& text)
     int day = 0, month = 0, year = 0, digits = 0;
     if (!scan.number(day, digits) || !scan.separator(u'.') || !scan.number(month, digits))
         return std::nullopt;
-    year = today().year();
+    // The clock is asked only when the year is missing or short: a load reads thousands of
+    // full dates, and the current time costs more than the whole scan.
+    bool yearGiven = false;
     if (scan.separator(u'.')) {
         int given = 0;
-        if (scan.number(given, digits))
+        if (scan.number(given, digits)) {
             year = digits <= 2 ? windowedYear(given) : given;
+            yearGiven = true;
+        }
     }
+    if (!yearGiven)
+        year = today().year();
     if (!scan.atEnd())
         return std::nullopt;
     const QDate date(year, month, day);
@@ -98,7 +104,25 @@ std::optional<QDate> strToDate(const QString& text)
 
 QString dateKey(const QDate& date)
 {
-    return date.toString(QStringLiteral("yyyyMMdd"));
+    // Written digit by digit for the years a date text can give; a load makes one key per row,
+    // and the general date formatter costs as much as the rest of the row.
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
+        return date.toString(QStringLiteral("yyyyMMdd"));
+    QString key(8, Qt::Uninitialized);
+    QChar* out = key.data();
+    const auto digits = [&out](int value, int count) {
+        for (int i = count - 1; i >= 0; --i) {
+            out[i] = QChar(u'0' + value % 10);
+            value /= 10;
+        }
+        out += count;
+    };
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    digits(year, 4);
+    digits(month, 2);
+    digits(day, 2);
+    return key;
 }
 
 std::optional<qint32> strToInt(const QString& text)

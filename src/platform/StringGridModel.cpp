@@ -99,7 +99,10 @@ void StringGridModel::setRowCells(int row, const QStringList& cells)
 
 QString StringGridModel::rowText(int row) const
 {
-    return toCommaText(rowCells(row));
+    if (row < 0 || row >= m_rows)
+        return toCommaText(QStringList());
+    // Straight from the storage: a plan save turns every row into text.
+    return toCommaText(std::span<const QString>(&at(0, row), std::size_t(m_cols)));
 }
 
 void StringGridModel::setRowText(int row, const QString& commaText)

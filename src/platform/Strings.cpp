@@ -7,6 +7,13 @@ namespace platform {
 
 QString windowsTrim(const QString& text)
 {
+    const QStringView trimmed = windowsTrimmed(text);
+    // The whole text shares its storage instead of copying it.
+    return trimmed.size() == text.size() ? text : trimmed.toString();
+}
+
+QStringView windowsTrimmed(QStringView text)
+{
     qsizetype first = 0;
     qsizetype last = text.size();
     while (first < last && text.at(first).unicode() <= 0x20)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace platform {
 
@@ -18,6 +19,25 @@ QStringList readCp1252TextFile(const QString& path);
 
 // Splits decoded text into lines at CR LF, LF or a lone CR; a final line break adds no empty line.
 QStringList splitTextLines(const QString& text);
+
+// Hands each line of splitTextLines() to `visit` as a view into the text, so that a reader that
+// keeps only part of each line copies nothing else.
+template <typename Visit> void forEachTextLine(QStringView text, Visit visit)
+{
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        visit(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        visit(text.mid(start));
+}
 
 // Writes the lines Windows-1252 with CR LF after every line, replacing the file whole and atomically.
 // Throws platform::Error "Datei "<path>" kann nicht erstellt werden. <reason>".

@@ -8,6 +8,9 @@
 
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 const QString Abschnitt = QStringLiteral("Projekt_Grid");
@@ -93,8 +96,9 @@ void Plandatei_laden(const QString& Pfad, platform::StringGridModel& Projekt_Gri
     if (Pfad.isEmpty())
         return;
 
-    const platform::IniFile ini(Pfad);
-    const QStringList zeilen = ini.readSectionValues(Abschnitt);
+    // The file's lines are let go before the grid fills, and each row's text once it is in
+    // the grid, so that a large plan is not held two or three times over while it loads.
+    QStringList zeilen = platform::IniFile(Pfad).readSectionValues(Abschnitt);
 
     Projekt_Grid.beginUpdate();
     Kapitel_grid.beginUpdate();
@@ -106,21 +110,22 @@ void Plandatei_laden(const QString& Pfad, platform::StringGridModel& Projekt_Gri
         QString titel;
         int zeile;
     };
-    QList<Kapitel> kapitel;
+    std::vector<Kapitel> kapitel;
 
     if (zeilen.isEmpty()) {
         Projekt_Grid.setGridRows(2);
         Projekt_Grid.clearRow(1);
     } else {
-        // Two empty rows follow the plan, so there is always room to type into.
+        // Two empty rows follow the plan, so there is always room to type into. Setting a row
+        // replaces all its cells, so only those two need clearing.
         Projekt_Grid.setGridRows(int(zeilen.size()) + 3);
-        for (int r = 1; r < Projekt_Grid.gridRows(); ++r)
+        for (int r = int(zeilen.size()) + 1; r < Projekt_Grid.gridRows(); ++r)
             Projekt_Grid.clearRow(r);
         for (int i = 0; i < zeilen.size(); ++i) {
             const int r = i + 1;
-            Projekt_Grid.setRowText(r, zeilen[i]);
+            Projekt_Grid.setRowText(r, std::exchange(zeilen[i], QString()));
             if (istKapitelzeile(Projekt_Grid, r))
-                kapitel.append({Projekt_Grid.cell(Spalte::Massnahme, r), r});
+                kapitel.push_back({Projekt_Grid.cell(Spalte::Massnahme, r), r});
             const QString datum = platform::windowsTrim(Projekt_Grid.cell(Spalte::Datum, r));
             if (!datum.isEmpty()) {
                 // A date that does not read (regional settings changed since) keeps the key
@@ -134,9 +139,9 @@ void Plandatei_laden(const QString& Pfad, platform::StringGridModel& Projekt_Gri
     Projekt_Grid.endUpdate();
 
     Kapitel_grid.setGridRows(std::max(1, int(kapitel.size())));
-    for (int k = 0; k < kapitel.size(); ++k) {
-        Kapitel_grid.setCell(0, k, kapitel[k].titel);
-        Kapitel_grid.setCell(1, k, QString::number(kapitel[k].zeile));
+    for (int k = 0; k < int(kapitel.size()); ++k) {
+        Kapitel_grid.setCell(0, k, kapitel[std::size_t(k)].titel);
+        Kapitel_grid.setCell(1, k, QString::number(kapitel[std::size_t(k)].zeile));
     }
     Kapitel_grid.endUpdate();
     SortStringGrid(Kapitel_grid, 0);
