@@ -47,16 +47,16 @@ QString wineFontFolder()
 
 void installWindowsFonts(const QString& folder)
 {
+    // Only the faces the windows ask for: adding a font costs at every start, and the folder's
+    // other faces (symbols, fixed-width system fonts, raster fonts) are never asked for. The
+    // Windows "MS Sans Serif" there is a raster face in one cell size without bold, so a caption
+    // asked for in 13 or 16 pixels bold would shrink to 11 pixels regular; that family is left
+    // to the stand-ins below.
     const QDir ordner(folder);
     if (ordner.exists()) {
-        const QStringList dateien =
-            ordner.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.ttc"), QStringLiteral("*.otf")},
-                             QDir::Files, QDir::Name);
+        const QStringList dateien = ordner.entryList({QStringLiteral("tahoma*.ttf")}, QDir::Files, QDir::Name);
         for (const QString& datei : dateien) {
             const int id = QFontDatabase::addApplicationFont(ordner.filePath(datei));
-            // A raster face comes in one cell size and without bold: a caption asked for in 13
-            // or 16 pixels bold would shrink to 11 pixels regular. Its family is left to the
-            // stand-ins below.
             if (id >= 0 && !skalierbar(QFontDatabase::applicationFontFamilies(id)))
                 QFontDatabase::removeApplicationFont(id);
         }

@@ -9,12 +9,12 @@ namespace platform {
 QFont pixelFont(const QString& family, int pixels, bool bold = false);
 
 // The windows ask for Tahoma, MS Sans Serif, Microsoft Sans Serif and Arial. Where the system
-// lacks them, the fallback is wider and captions run out of their controls. The scalable font
-// files of `folder` (the Wine fonts, among them a Tahoma with the Windows metrics) are registered
-// with the application; a missing folder registers nothing. A family still missing then resolves
-// to the nearest stand-in that is there: Arial to Liberation Sans (same metrics), MS Sans Serif
-// and Microsoft Sans Serif to Tahoma (the same widths as their 8-point cells), Tahoma to
-// Liberation Sans.
+// lacks them, the fallback is wider and captions run out of their controls. The Tahoma files of
+// `folder` (the Wine fonts: a Tahoma with the Windows metrics) are registered with the
+// application; a missing folder registers nothing. A family still missing then resolves to the
+// nearest stand-in that is there: Arial to Liberation Sans (same metrics), MS Sans Serif and
+// Microsoft Sans Serif to Tahoma (the same widths as their 8-point cells), Tahoma to Liberation
+// Sans.
 void installWindowsFonts(const QString& folder);
 
 // Where the Debian package of the Wine fonts puts them.
