@@ -31,7 +31,7 @@ void planSpeichern(const QString& pfad, int planzeilen)
     ini.save();
 }
 
-void BM_Plan_in_beschaedigte_Datei_speichern(benchmark::State& state)
+void BM_planInBeschaedigteDateiSpeichern(benchmark::State& state)
 {
     QTemporaryDir tmp;
     const QString pfad = tmp.filePath("Allgemeinplan");
@@ -46,7 +46,7 @@ void BM_Plan_in_beschaedigte_Datei_speichern(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Plan_in_beschaedigte_Datei_speichern)
+BENCHMARK(BM_planInBeschaedigteDateiSpeichern)
     ->Arg(20000)
     ->Arg(200000)
     ->Unit(benchmark::kMillisecond)

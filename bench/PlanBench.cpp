@@ -41,10 +41,10 @@ void planFuellen(platform::StringGridModel& plan, int zeilen)
 void layout(platform::StringGridModel& plan, platform::StringGridModel& kapitel)
 {
     planSpaltenAnlegen(plan);
-    Kapitel_grid_auslegen(kapitel);
+    kapitelGridAuslegen(kapitel);
 }
 
-void BM_Plan_laden(benchmark::State& state)
+void BM_planLaden(benchmark::State& state)
 {
     QTemporaryDir tmp;
     platform::StringGridModel plan, kapitel;
@@ -53,13 +53,13 @@ void BM_Plan_laden(benchmark::State& state)
     const QString pfad = tmp.filePath("Allgemeinplan");
     Speicher_Massnahmen(pfad, plan);
     for (auto _ : state) {
-        Plandatei_laden(pfad, plan, kapitel);
+        plandateiLaden(pfad, plan, kapitel);
         benchmark::DoNotOptimize(rechne_Gesamtkosten(plan));
     }
     state.SetComplexityN(state.range(0));
 }
 
-void BM_Plan_speichern(benchmark::State& state)
+void BM_planSpeichern(benchmark::State& state)
 {
     QTemporaryDir tmp;
     platform::StringGridModel plan, kapitel;
@@ -73,7 +73,7 @@ void BM_Plan_speichern(benchmark::State& state)
 
 // The floor of a load: the file's bytes, decoded, each line split at its first "=" and the value
 // at every comma into texts of their own, with no INI semantics, no quotes and no grid.
-void BM_Plan_lesen_Boden(benchmark::State& state)
+void BM_planLesenBoden(benchmark::State& state)
 {
     QTemporaryDir tmp;
     platform::StringGridModel plan, kapitel;
@@ -120,7 +120,7 @@ void BM_Plan_lesen_Boden(benchmark::State& state)
 
 // The floor of a save: the same rows joined with commas behind their keys, encoded and written
 // over the file, with no quoting, no INI semantics and no atomic replacement.
-void BM_Plan_schreiben_Boden(benchmark::State& state)
+void BM_planSchreibenBoden(benchmark::State& state)
 {
     QTemporaryDir tmp;
     platform::StringGridModel plan, kapitel;
@@ -149,10 +149,10 @@ void BM_Plan_schreiben_Boden(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Plan_laden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Plan_lesen_Boden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Plan_speichern)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Plan_schreiben_Boden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_planLaden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_planLesenBoden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_planSpeichern)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_planSchreibenBoden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // For measuring the memory a plan takes, each step in a process of its own:
 //   plan_bench --plan-schreiben <file> <rows>   writes a plan of that many rows
@@ -173,7 +173,7 @@ int speicherMessung(int argc, char** argv)
         return info.uordblks + info.hblkhd;
     };
     const std::size_t vorher = belegt();
-    Plandatei_laden(pfad, plan, kapitel);
+    plandateiLaden(pfad, plan, kapitel);
     std::printf("%d rows, %d chapters, costs %lld; the open plan holds %.1f MB of the heap\n",
                 plan.gridRows() - 1, kapitel.gridRows(), static_cast<long long>(rechne_Gesamtkosten(plan)),
                 double(belegt() - vorher) / 1e6);

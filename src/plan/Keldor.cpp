@@ -10,7 +10,7 @@ namespace Keldor {
 
 namespace {
 
-const QString Datenverzeichnis = QStringLiteral("Daten001");
+const QString datenverzeichnis = QStringLiteral("Daten001");
 
 // A text field: one length byte, then up to `breite` - 1 characters.
 QString feld(const char* satz, int offset, int breite)
@@ -36,15 +36,15 @@ QString datenDatei(const QString& keldorVerz, const QString& name)
 {
     if (keldorVerz.isEmpty())
         return {};
-    return findenOderSo(findenOderSo(keldorVerz, Datenverzeichnis), name);
+    return findenOderSo(findenOderSo(keldorVerz, datenverzeichnis), name);
 }
 
 std::vector<Person> personalLesen(const QString& pfad)
 {
     const QByteArray bytes = platform::readFileBytes(pfad);
     std::vector<Person> personen;
-    personen.reserve(std::size_t(bytes.size() / Satzlaenge));
-    for (qsizetype start = 0; start + Satzlaenge <= bytes.size(); start += Satzlaenge) {
+    personen.reserve(std::size_t(bytes.size() / satzlaenge));
+    for (qsizetype start = 0; start + satzlaenge <= bytes.size(); start += satzlaenge) {
         const char* satz = bytes.constData() + start;
         Person person;
         person.funktion = feld(satz, 5, 41);

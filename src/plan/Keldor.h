@@ -9,7 +9,7 @@
 namespace Keldor {
 
 // One record of "Personal.PAW" holds these fields among others we have no use for.
-constexpr int Satzlaenge = 743;
+constexpr int satzlaenge = 743;
 
 struct Person
 {

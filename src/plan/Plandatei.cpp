@@ -2,7 +2,7 @@
 
 #include "platform/StringGrid.h"
 
-void Projekt_Grid_auslegen(platform::StringGrid& Projekt_Grid)
+void projektGridAuslegen(platform::StringGrid& Projekt_Grid)
 {
     // Columns 9 to 13 hold the date key, the note key and fields that are only stored.
     static const int breiten[Spalte::Anzahl] = {40, 100, 550, 180, 60, 35, 80, 80, 140, -1, -1, -1, -1, -1};

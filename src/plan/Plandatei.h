@@ -8,4 +8,4 @@ class StringGrid;
 
 // Lays out the plan grid at start-up: 14 columns with their titles and widths, columns 9 to 13
 // hidden, one empty plan row.
-void Projekt_Grid_auslegen(platform::StringGrid& Projekt_Grid);
+void projektGridAuslegen(platform::StringGrid& Projekt_Grid);

@@ -8,13 +8,13 @@
 
 namespace {
 
-const QString Abschnitt_Projektdaten = QStringLiteral("Projektdaten");
-const QString Abschnitt_Historie = QStringLiteral("Historie");
-const QString Schluessel_Bezeichnung = QStringLiteral("Bezeichnung");
-const QString Schluessel_Start = QStringLiteral("Start Datum");
-const QString Schluessel_Ende = QStringLiteral("Ende Datum");
+const QString abschnittProjektdaten = QStringLiteral("Projektdaten");
+const QString abschnittHistorie = QStringLiteral("Historie");
+const QString schluesselBezeichnung = QStringLiteral("Bezeichnung");
+const QString schluesselStart = QStringLiteral("Start Datum");
+const QString schluesselEnde = QStringLiteral("Ende Datum");
 
-bool Zeile_ist_leer(const QStringList& zellen)
+bool zeileIstLeer(const QStringList& zellen)
 {
     return std::all_of(zellen.begin(), zellen.end(),
                        [](const QString& zelle) { return platform::windowsTrim(zelle).isEmpty(); });
@@ -22,30 +22,30 @@ bool Zeile_ist_leer(const QStringList& zellen)
 
 } // namespace
 
-Projektdaten Projektdaten_lesen(const QString& Projektdaten_Pfad)
+Projektdaten projektdatenLesen(const QString& Projektdaten_Pfad)
 {
     const platform::IniFile ini(Projektdaten_Pfad);
     Projektdaten daten;
-    daten.Bezeichnung = ini.readString(Abschnitt_Projektdaten, Schluessel_Bezeichnung);
-    daten.Start_Datum = ini.readString(Abschnitt_Projektdaten, Schluessel_Start);
-    daten.Ende_Datum = ini.readString(Abschnitt_Projektdaten, Schluessel_Ende);
-    daten.hatHistorie = ini.sectionExists(Abschnitt_Historie);
-    for (const QString& wert : ini.readSectionValues(Abschnitt_Historie))
-        daten.Historie.append(platform::splitAtCommas(wert));
+    daten.bezeichnung = ini.readString(abschnittProjektdaten, schluesselBezeichnung);
+    daten.startDatum = ini.readString(abschnittProjektdaten, schluesselStart);
+    daten.endeDatum = ini.readString(abschnittProjektdaten, schluesselEnde);
+    daten.hatHistorie = ini.sectionExists(abschnittHistorie);
+    for (const QString& wert : ini.readSectionValues(abschnittHistorie))
+        daten.historie.append(platform::splitAtCommas(wert));
     return daten;
 }
 
-void Projektdaten_schreiben(const QString& Projektdaten_Pfad, const Projektdaten& daten)
+void projektdatenSchreiben(const QString& Projektdaten_Pfad, const Projektdaten& daten)
 {
     platform::IniFile ini(Projektdaten_Pfad);
-    ini.writeString(Abschnitt_Projektdaten, Schluessel_Bezeichnung, daten.Bezeichnung);
-    ini.writeString(Abschnitt_Projektdaten, Schluessel_Start, daten.Start_Datum);
-    ini.writeString(Abschnitt_Projektdaten, Schluessel_Ende, daten.Ende_Datum);
-    ini.eraseSection(Abschnitt_Historie);
-    for (qsizetype i = 0; i < daten.Historie.size(); ++i) {
-        const QStringList& zellen = daten.Historie.at(i);
-        if (!Zeile_ist_leer(zellen))
-            ini.writeString(Abschnitt_Historie, QString::number(i + 1), platform::toCommaText(zellen));
+    ini.writeString(abschnittProjektdaten, schluesselBezeichnung, daten.bezeichnung);
+    ini.writeString(abschnittProjektdaten, schluesselStart, daten.startDatum);
+    ini.writeString(abschnittProjektdaten, schluesselEnde, daten.endeDatum);
+    ini.eraseSection(abschnittHistorie);
+    for (qsizetype i = 0; i < daten.historie.size(); ++i) {
+        const QStringList& zellen = daten.historie.at(i);
+        if (!zeileIstLeer(zellen))
+            ini.writeString(abschnittHistorie, QString::number(i + 1), platform::toCommaText(zellen));
     }
     ini.save();
 }

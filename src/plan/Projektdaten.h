@@ -8,25 +8,25 @@
 // end dates as stored, and the history table.
 struct Projektdaten
 {
-    QString Bezeichnung;
+    QString bezeichnung;
     // The dates as text in the short date format; a text that does not read as a date is kept
     // as it was, so that a file from another regional setting loses nothing.
-    QString Start_Datum;
-    QString Ende_Datum;
+    QString startDatum;
+    QString endeDatum;
     // The history rows, three cells each. Read: the stored rows in file order, since the keys
     // name only the row numbers of the last save. Written: the grid rows below the titles in
     // order, each under its row number, rows whose cells are all blank left out.
-    QList<QStringList> Historie;
-    // Whether the file has a history section at all; only read, the writer goes by Historie.
+    QList<QStringList> historie;
+    // Whether the file has a history section at all; only read, the writer goes by historie.
     bool hatHistorie = false;
 };
 
 // Reads the project data file; a missing file yields empty project data. A stored history row
 // is split at the commas outside double quotes only.
-Projektdaten Projektdaten_lesen(const QString& Projektdaten_Pfad);
+Projektdaten projektdatenLesen(const QString& Projektdaten_Pfad);
 
 // Writes name, dates and history into the project data file, replacing the whole history
 // section and keeping whatever else the file holds; the file is replaced whole, so a failed
 // write leaves the old one as it was.
 // Throws platform::Error "In <path> kann nicht geschrieben werden".
-void Projektdaten_schreiben(const QString& Projektdaten_Pfad, const Projektdaten& daten);
+void projektdatenSchreiben(const QString& Projektdaten_Pfad, const Projektdaten& daten);

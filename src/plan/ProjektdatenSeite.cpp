@@ -16,10 +16,10 @@
 namespace {
 
 // Rows the user can fill beyond the history entries read.
-constexpr int Leerzeilen_nach_Historie = 30;
-constexpr int Historie_Zeilen_Anfang = 150;
+constexpr int leerzeilenNachHistorie = 30;
+constexpr int historieZeilenAnfang = 150;
 
-void Datum_lesen(const QString& gespeichert, platform::DatePicker& picker, std::optional<QString>& unlesbar)
+void datumLesen(const QString& gespeichert, platform::DatePicker& picker, std::optional<QString>& unlesbar)
 {
     unlesbar.reset();
     if (gespeichert.isEmpty()) {
@@ -36,7 +36,7 @@ void Datum_lesen(const QString& gespeichert, platform::DatePicker& picker, std::
     unlesbar = gespeichert;
 }
 
-QString Datum_fuer_Datei(const platform::DatePicker& picker, const std::optional<QString>& unlesbar)
+QString datumFuerDatei(const platform::DatePicker& picker, const std::optional<QString>& unlesbar)
 {
     return unlesbar ? *unlesbar : platform::dateToStr(picker.date());
 }
@@ -45,11 +45,11 @@ QString Datum_fuer_Datei(const platform::DatePicker& picker, const std::optional
 
 ProjektdatenSeite::ProjektdatenSeite(QWidget* parent) : QWidget(parent)
 {
-    Layout_aufbauen();
-    Verbindungen_herstellen();
+    layoutAufbauen();
+    verbindungenHerstellen();
 }
 
-void ProjektdatenSeite::Layout_aufbauen()
+void ProjektdatenSeite::layoutAufbauen()
 {
     using platform::pixelFont;
     const QColor navy(0x00, 0x00, 0x80);
@@ -105,7 +105,7 @@ void ProjektdatenSeite::Layout_aufbauen()
     Historie_Grid->setColCount(3);
     Historie_Grid->setFixedCols(0);
     Historie_Grid->setFixedRows(1);
-    Historie_Grid->setRowCount(Historie_Zeilen_Anfang);
+    Historie_Grid->setRowCount(historieZeilenAnfang);
     Historie_Grid->setDefaultRowHeight(20);
     Historie_Grid->endUpdate();
     Historie_Grid->setEditingEnabled(true);
@@ -113,7 +113,7 @@ void ProjektdatenSeite::Layout_aufbauen()
     platform::anchor(*Historie_Grid, Qt::BottomEdge, 8, 100);
 }
 
-void ProjektdatenSeite::Verbindungen_herstellen()
+void ProjektdatenSeite::verbindungenHerstellen()
 {
     connect(Start_Projekt, &platform::DatePicker::clicked, this, &ProjektdatenSeite::Projektdaten_Change);
     connect(Ende_Projekt, &platform::DatePicker::clicked, this, &ProjektdatenSeite::Projektdaten_Change);
@@ -130,7 +130,7 @@ void ProjektdatenSeite::Verbindungen_herstellen()
     connect(Historie_Grid, &platform::StringGrid::cellEdited, this, [this] { emit Projektdaten_Change(); });
 }
 
-void ProjektdatenSeite::Historie_auslegen()
+void ProjektdatenSeite::historieAuslegen()
 {
     Historie_Grid->beginUpdate();
     Historie_Grid->setColWidth(0, 500);
@@ -140,10 +140,10 @@ void ProjektdatenSeite::Historie_auslegen()
     Historie_Grid->setCell(1, 0, "wer");
     Historie_Grid->setCell(2, 0, "wann");
     Historie_Grid->endUpdate();
-    Historie_leeren();
+    historieLeeren();
 }
 
-void ProjektdatenSeite::Historie_leeren()
+void ProjektdatenSeite::historieLeeren()
 {
     Historie_Grid->beginUpdate();
     for (int r = 1; r < Historie_Grid->rowCount(); ++r)
@@ -151,50 +151,50 @@ void ProjektdatenSeite::Historie_leeren()
     Historie_Grid->endUpdate();
 }
 
-void ProjektdatenSeite::Felder_leeren()
+void ProjektdatenSeite::felderLeeren()
 {
     m_startUnlesbar.reset();
     m_endeUnlesbar.reset();
     Ende_Projekt->setDateQuietly(platform::today());
     Start_Projekt->setDateQuietly(platform::today());
     Bez_Projekt->clear();
-    Historie_leeren();
+    historieLeeren();
 }
 
-void ProjektdatenSeite::Projektdaten_zeigen(const Projektdaten& daten, const QString& Ordnername)
+void ProjektdatenSeite::projektdatenZeigen(const Projektdaten& daten, const QString& ordnername)
 {
     // A project whose file was never written, or written without a name, still shows its own.
-    Bez_Projekt->setText(daten.Bezeichnung.isEmpty() ? Ordnername : daten.Bezeichnung);
+    Bez_Projekt->setText(daten.bezeichnung.isEmpty() ? ordnername : daten.bezeichnung);
 
-    Datum_lesen(daten.Start_Datum, *Start_Projekt, m_startUnlesbar);
-    Datum_lesen(daten.Ende_Datum, *Ende_Projekt, m_endeUnlesbar);
+    datumLesen(daten.startDatum, *Start_Projekt, m_startUnlesbar);
+    datumLesen(daten.endeDatum, *Ende_Projekt, m_endeUnlesbar);
 
     if (!daten.hatHistorie) {
-        Historie_leeren();
+        historieLeeren();
         return;
     }
-    const int eintraege = int(daten.Historie.size());
+    const int eintraege = int(daten.historie.size());
     Historie_Grid->beginUpdate();
-    Historie_Grid->setRowCount(eintraege + Leerzeilen_nach_Historie);
+    Historie_Grid->setRowCount(eintraege + leerzeilenNachHistorie);
     for (int r = 1; r < Historie_Grid->rowCount(); ++r)
         Historie_Grid->clearRow(r);
     for (int k = 0; k < eintraege; ++k)
-        Historie_Grid->setRowCells(k + 1, daten.Historie.at(k));
+        Historie_Grid->setRowCells(k + 1, daten.historie.at(k));
     Historie_Grid->endUpdate();
 }
 
-Projektdaten ProjektdatenSeite::Projektdaten_sammeln() const
+Projektdaten ProjektdatenSeite::projektdatenSammeln() const
 {
     Projektdaten daten;
-    daten.Bezeichnung = Bez_Projekt->text();
-    daten.Start_Datum = Datum_fuer_Datei(*Start_Projekt, m_startUnlesbar);
-    daten.Ende_Datum = Datum_fuer_Datei(*Ende_Projekt, m_endeUnlesbar);
+    daten.bezeichnung = Bez_Projekt->text();
+    daten.startDatum = datumFuerDatei(*Start_Projekt, m_startUnlesbar);
+    daten.endeDatum = datumFuerDatei(*Ende_Projekt, m_endeUnlesbar);
     for (int r = 1; r < Historie_Grid->rowCount(); ++r)
-        daten.Historie.append(Historie_Grid->rowCells(r));
+        daten.historie.append(Historie_Grid->rowCells(r));
     return daten;
 }
 
-void ProjektdatenSeite::Bezeichnung_setzen(const QString& Bezeichnung)
+void ProjektdatenSeite::bezeichnungSetzen(const QString& bezeichnung)
 {
-    Bez_Projekt->setText(Bezeichnung);
+    Bez_Projekt->setText(bezeichnung);
 }

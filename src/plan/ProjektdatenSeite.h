@@ -25,21 +25,21 @@ public:
     explicit ProjektdatenSeite(QWidget* parent = nullptr);
 
     // The history grid's columns and titles, once at start-up.
-    void Historie_auslegen();
+    void historieAuslegen();
     // Empties every history row below the titles.
-    void Historie_leeren();
+    void historieLeeren();
     // Name empty, both dates today, history rows empty.
-    void Felder_leeren();
+    void felderLeeren();
 
     // Shows the project data read from a project's file. An empty name shows the project's
     // folder name; a stored date that does not read shows today and is handed back unchanged
     // unless the user changes that date. With a history the grid gets 30 rows more than it has
     // entries; without one the rows are emptied and their number stays.
-    void Projektdaten_zeigen(const Projektdaten& daten, const QString& Ordnername);
+    void projektdatenZeigen(const Projektdaten& daten, const QString& ordnername);
     // What the page holds, to be written: every grid row below the titles, in order.
-    Projektdaten Projektdaten_sammeln() const;
+    Projektdaten projektdatenSammeln() const;
     // The name a newly added project starts with.
-    void Bezeichnung_setzen(const QString& Bezeichnung);
+    void bezeichnungSetzen(const QString& bezeichnung);
 
     QGroupBox* GroupBox1 = nullptr;
     QLabel* Label8 = nullptr;
@@ -55,8 +55,8 @@ signals:
     void Projektdaten_Change();
 
 private:
-    void Layout_aufbauen();
-    void Verbindungen_herstellen();
+    void layoutAufbauen();
+    void verbindungenHerstellen();
 
     // The stored text of a date that did not read, written back as it was until the user picks
     // another date, so that a file from another regional setting loses nothing.

@@ -29,11 +29,11 @@ TFProjektplan* FProjektplan = nullptr;
 
 namespace {
 
-const QColor Markiert_Farbe(0x35, 0x49, 0x6F);
+const QColor markiertFarbe(0x35, 0x49, 0x6F);
 
 }
 
-const QStringList& Umsetzungsstatus()
+const QStringList& umsetzungsstatus()
 {
     static const QStringList status = {"nein", "in Bearbeitung", "teilweise", "erfüllt", "nicht notwendig"};
     return status;
@@ -41,12 +41,12 @@ const QStringList& Umsetzungsstatus()
 
 TFProjektplan::TFProjektplan(QWidget* parent) : platform::Form(parent)
 {
-    Layout_aufbauen();
-    Verbindungen_herstellen();
-    Notiz_schliessen();
+    layoutAufbauen();
+    verbindungenHerstellen();
+    notizSchliessen();
 }
 
-void TFProjektplan::Verbindungen_herstellen()
+void TFProjektplan::verbindungenHerstellen()
 {
     using platform::guarded;
     connect(Allgemein_laden, &platform::Label::clicked, this,
@@ -63,7 +63,7 @@ void TFProjektplan::Verbindungen_herstellen()
 
     connect(InfoMemo, &platform::Memo::clicked, this, &TFProjektplan::InfoMemoClick);
     connect(InfoMemo, &platform::Memo::mousePressed, this, &TFProjektplan::InfoMemoMouseDown);
-    connect(InfoMemo, &platform::Memo::editedByUser, this, &TFProjektplan::InfoMemoGeaendert);
+    connect(InfoMemo, &platform::Memo::editedByUser, this, &TFProjektplan::infoMemoGeaendert);
 
     // A note that cannot be saved keeps the current cell where it is.
     connect(Projekt_Grid, &platform::StringGrid::selectCell, this, [this](int col, int row, bool* canSelect) {
@@ -78,41 +78,41 @@ void TFProjektplan::Verbindungen_herstellen()
     connect(Projektverwaltung1, &QAction::triggered, this,
             guarded(this, &TFProjektplan::Projektverwaltung1Click));
     connect(Beenden1, &QAction::triggered, this, guarded(this, &TFProjektplan::Beenden1Click));
-    Zellen_Verbindungen_herstellen();
+    zellenVerbindungenHerstellen();
 }
 
-void TFProjektplan::Gitter_auslegen()
+void TFProjektplan::gitterAuslegen()
 {
-    Projekt_Grid_auslegen(*Projekt_Grid);
-    TabSheet4->Historie_auslegen();
-    TabSheet6->Gitter_auslegen();
+    projektGridAuslegen(*Projekt_Grid);
+    TabSheet4->historieAuslegen();
+    TabSheet6->gitterAuslegen();
 }
 
-void TFProjektplan::Stammdaten_laden()
+void TFProjektplan::stammdatenLaden()
 {
-    TabSheet4->Historie_leeren();
-    TabSheet6->Stammdaten_laden(Vorlauf::Stammdaten_Pfad);
-    Personenliste_fuellen();
-    Status_Liste_fuellen();
+    TabSheet4->historieLeeren();
+    TabSheet6->stammdatenLaden(Vorlauf::Stammdaten_Pfad);
+    personenlisteFuellen();
+    statusListeFuellen();
 }
 
-void TFProjektplan::Status_Liste_fuellen()
+void TFProjektplan::statusListeFuellen()
 {
     StatusCombo->clear();
-    StatusCombo->addItems(Umsetzungsstatus());
+    StatusCombo->addItems(umsetzungsstatus());
 }
 
 void TFProjektplan::Projektplan_laden(const QString& Pfad)
 {
     if (Pfad.isEmpty())
         return;
-    Notiz_schliessen();
-    Plandatei_laden(Pfad, Projekt_Grid->gridModel(), Kapitel_grid->gridModel());
+    notizSchliessen();
+    plandateiLaden(Pfad, Projekt_Grid->gridModel(), Kapitel_grid->gridModel());
     Massnahmen_Daten_wurden_veraendert = false;
     Gesamt_Kosten->setText(QString::number(rechne_Gesamtkosten(Projekt_Grid->gridModel())) + "  €");
 }
 
-platform::Label* TFProjektplan::Rubrik_Label(Rubrik rubrik) const
+platform::Label* TFProjektplan::rubrikLabel(Rubrik rubrik) const
 {
     switch (rubrik) {
     case Rubrik::Allgemein:
@@ -131,7 +131,7 @@ platform::Label* TFProjektplan::Rubrik_Label(Rubrik rubrik) const
     return nullptr;
 }
 
-QString TFProjektplan::Rubrik_Pfad(Rubrik rubrik) const
+QString TFProjektplan::rubrikPfad(Rubrik rubrik) const
 {
     switch (rubrik) {
     case Rubrik::Allgemein:
@@ -155,30 +155,30 @@ void TFProjektplan::Allgemein_ladenClick()
     // Without a general plan the open plan stays as it is.
     if (!platform::fileExists(Vorlauf::Allgemeinplan_Pfad))
         return;
-    Rubrik_wechseln(Rubrik::Allgemein);
+    rubrikWechseln(Rubrik::Allgemein);
 }
 
 void TFProjektplan::ITsys_ladenClick()
 {
-    Rubrik_wechseln(Rubrik::ITSysteme);
+    rubrikWechseln(Rubrik::ITSysteme);
 }
 
 void TFProjektplan::Standorte_ladenClick()
 {
-    Rubrik_wechseln(Rubrik::ITInfrastruktur);
+    rubrikWechseln(Rubrik::ITInfrastruktur);
 }
 
 void TFProjektplan::Anwend_servClick()
 {
-    Rubrik_wechseln(Rubrik::SpezifischeServer);
+    rubrikWechseln(Rubrik::SpezifischeServer);
 }
 
 void TFProjektplan::Anwend_InfraClick()
 {
-    Rubrik_wechseln(Rubrik::SpezifischeInfrastruktur);
+    rubrikWechseln(Rubrik::SpezifischeInfrastruktur);
 }
 
-void TFProjektplan::Rubrik_wechseln(Rubrik rubrik)
+void TFProjektplan::rubrikWechseln(Rubrik rubrik)
 {
     // The open plan is saved first; when that fails the switch stops here, with the old area
     // still open and marked and its flag still set, so the next save point tries again.
@@ -190,12 +190,12 @@ void TFProjektplan::Rubrik_wechseln(Rubrik rubrik)
     // The new plan is read before anything shows the switch: a plan that cannot be read leaves
     // the old area open and marked, with its rows in the grid and its file as the save target,
     // so no later save can write those rows into the other area's file.
-    Listen_verbergen();
-    const QString pfad = Rubrik_Pfad(rubrik);
+    listenVerbergen();
+    const QString pfad = rubrikPfad(rubrik);
     Projektplan_laden(pfad);
 
     alle_Label_im_Nagigation_Panel_aus(Navigation);
-    Label_im_NavigationPanel_markieren(Navigation, Rubrik_Label(rubrik));
+    Label_im_NavigationPanel_markieren(Navigation, rubrikLabel(rubrik));
     const bool spezifisch = rubrik == Rubrik::SpezifischeServer || rubrik == Rubrik::SpezifischeInfrastruktur;
     einfuegen->setEnabled(spezifisch);
     entfernen->setEnabled(spezifisch);
@@ -207,7 +207,7 @@ void TFProjektplan::Rubrik_wechseln(Rubrik rubrik)
     Projekt_Grid->setSelection(Spalte::BSI, 1);
 }
 
-void TFProjektplan::Listen_verbergen()
+void TFProjektplan::listenVerbergen()
 {
     // A list left over a row that is no longer current must never write into another row.
     PersonenCombo->hide();
@@ -230,10 +230,10 @@ void TFProjektplan::alle_Label_im_Nagigation_Panel_aus(QWidget* Pan)
 void TFProjektplan::Label_im_NavigationPanel_markieren(QWidget* /*Navigation*/, QObject* Sender)
 {
     if (auto* label = qobject_cast<platform::Label*>(Sender))
-        label->setColours(Markiert_Farbe, Qt::white);
+        label->setColours(markiertFarbe, Qt::white);
 }
 
-void TFProjektplan::Standardeintrag_setzen(QAction* eintrag)
+void TFProjektplan::standardeintragSetzen(QAction* eintrag)
 {
     for (QAction* a : {Projektplan1, FilterSortDrucken1, DokumentenVerwaltung1, Projektdaten2, Statistik1,
                        Stammdaten1, Updater1, Hilfe1, Info1, Profilerstellen1}) {
@@ -244,7 +244,7 @@ void TFProjektplan::Standardeintrag_setzen(QAction* eintrag)
     m_standardEintrag = eintrag;
 }
 
-void TFProjektplan::Personenliste_fuellen()
+void TFProjektplan::personenlisteFuellen()
 {
     // Every name once, whatever its letter case; a blank name still gives an entry.
     platform::StringGrid& personen = *TabSheet6->Stamm_Personen;
@@ -264,10 +264,10 @@ void TFProjektplan::Personenliste_fuellen()
 
 void TFProjektplan::Projektplan1Click()
 {
-    Personenliste_fuellen();
+    personenlisteFuellen();
     Navigation->show();
     PageControl1->setCurrentWidget(TabSheet3);
-    Standardeintrag_setzen(Projektplan1);
+    standardeintragSetzen(Projektplan1);
 }
 
 void TFProjektplan::Projektdaten2Click()
@@ -280,10 +280,10 @@ void TFProjektplan::Stammdaten1Click()
 {
     Navigation->hide();
     PageControl1->setCurrentWidget(TabSheet6);
-    Standardeintrag_setzen(Stammdaten1);
+    standardeintragSetzen(Stammdaten1);
 }
 
-void TFProjektplan::Notiz_schliessen()
+void TFProjektplan::notizSchliessen()
 {
     InfoMemo->clearText();
     InfoMemo->setReadOnly(true);
@@ -296,12 +296,12 @@ void TFProjektplan::Details_nach_AlleMemos()
     if (!InfoMemo_wurden_veraendert || m_notizSchluessel.isEmpty())
         return;
     if (platform::windowsTrim(InfoMemo->toPlainText()).isEmpty() &&
-        Notiz_vorhanden(m_notizVerzeichnis, m_notizSchluessel)) {
-        if (Notiz_loeschen(m_notizVerzeichnis, m_notizSchluessel))
+        notizVorhanden(m_notizVerzeichnis, m_notizSchluessel)) {
+        if (notizLoeschen(m_notizVerzeichnis, m_notizSchluessel))
             InfoMemo_wurden_veraendert = false;
         return;
     }
-    Notiz_schreiben(m_notizVerzeichnis, m_notizSchluessel, InfoMemo->lines());
+    notizSchreiben(m_notizVerzeichnis, m_notizSchluessel, InfoMemo->lines());
     InfoMemo_wurden_veraendert = false;
 }
 
@@ -310,7 +310,7 @@ void TFProjektplan::Projekt_GridSelectCell(int ACol, int ARow, bool* /*CanSelect
     if (!Erster_Maskenaufruf)
         Details_nach_AlleMemos();
     InfoMemo_wurden_veraendert = false;
-    Notiz_schliessen();
+    notizSchliessen();
     Erster_Maskenaufruf = false;
 
     if (Kosten_wurden_veraendert) {
@@ -323,14 +323,14 @@ void TFProjektplan::Projekt_GridSelectCell(int ACol, int ARow, bool* /*CanSelect
     if (istNotizschluessel(schluessel) && !Vorlauf::Alle_Memos_Verz.isEmpty()) {
         // The memo takes the note's key only once the note was read: a note that cannot be read
         // must never be taken for an emptied one and deleted at the next save point.
-        const QStringList zeilen = Notiz_lesen(Vorlauf::Alle_Memos_Verz, schluessel);
+        const QStringList zeilen = notizLesen(Vorlauf::Alle_Memos_Verz, schluessel);
         m_notizSchluessel = schluessel;
         m_notizVerzeichnis = Vorlauf::Alle_Memos_Verz;
         InfoMemo->setLines(zeilen);
     }
     InfoMemo->setReadOnly(false);
 
-    Zelle_betreten(ACol, ARow);
+    zellenbearbeitungEinrichten(ACol, ARow);
 }
 
 void TFProjektplan::InfoMemoClick()
@@ -343,7 +343,7 @@ void TFProjektplan::InfoMemoMouseDown()
     InfoMemo_wurden_veraendert = true;
 }
 
-void TFProjektplan::InfoMemoGeaendert()
+void TFProjektplan::infoMemoGeaendert()
 {
     InfoMemo_wurden_veraendert = true;
 }

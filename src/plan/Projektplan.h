@@ -48,17 +48,17 @@ public:
     explicit TFProjektplan(QWidget* parent = nullptr);
 
     platform::Form& fenster() override { return *this; }
-    void Gitter_auslegen() override;
-    void Stammdaten_laden() override;
+    void gitterAuslegen() override;
+    void stammdatenLaden() override;
     void Projektdaten_loeschen() override;
-    void Plan_Zeilenzahl_setzen(int zeilen) override;
-    void Katalog_anfuegen(const QString& katalogPfad) override;
-    void Index_fuer_Memo_setzen(const QString& PraeFix) override;
-    void Plan_speichern(const QString& planPfad) override;
-    void Projektdaten_Seite_zeigen(const QString& Bezeichnung) override;
+    void planZeilenzahlSetzen(int zeilen) override;
+    void katalogAnfuegen(const QString& katalogPfad) override;
+    void notizschluesselVergeben(const QString& praefix) override;
+    void planSpeichern(const QString& planPfad) override;
+    void projektdatenSeiteZeigen(const QString& bezeichnung) override;
     void Projekt_holen_und_alle_Felder_fuellen(const QString& Projekt_lade_Name) override;
-    void Neuer_Projektanfang() override;
-    void Allgemein_nach_Verwaltung_oeffnen() override;
+    void neuerProjektanfang() override;
+    void allgemeinNachVerwaltungOeffnen() override;
 
     // Loads the plan file into the plan grid and the chapter list, empties the note, clears the
     // plan's change flag and shows the cost total. An empty path changes nothing.
@@ -97,7 +97,7 @@ public:
     // and shows the note of the row entered.
     void Projekt_GridSelectCell(int ACol, int ARow, bool* CanSelect);
     // The memo shows no note and takes no input until a row is entered.
-    void Notiz_schliessen();
+    void notizSchliessen();
 
     // Editing the plan's cells through the lists and the date picker laid over them.
     void Projekt_GridDrawCell(QPainter* painter, int ACol, int ARow, const QRect& Rect);
@@ -179,38 +179,38 @@ protected:
     void closeRequested() override;
 
 private:
-    void Layout_aufbauen();
+    void layoutAufbauen();
     // Cell editing: its connections, and the steps of the cell entry that switch editing and
     // lay the list or picker of the entered column over the cell.
-    void Zellen_Verbindungen_herstellen();
-    void Zelle_betreten(int ACol, int ARow);
+    void zellenVerbindungenHerstellen();
+    void zellenbearbeitungEinrichten(int ACol, int ARow);
     void ueberZelleLegen(QWidget* ueberlagerung, int ACol, int ARow);
     // Writes a cell the user changed; a real change marks the plan as changed.
     void zelleSchreiben(int ACol, int ARow, const QString& text);
     // A list's choice, written into its row when it differs from the cell; true when written.
     bool listenwahlSchreiben(platform::ComboBox* liste, int ACol);
     void listenzelleLoeschen(platform::ComboBox* liste, int ACol, const int* Key);
-    void Personenliste_fuellen();
+    void personenlisteFuellen();
     // Project life: the saves of the save points, the settings file, an empty plan.
-    void Aenderungen_speichern();
-    void Einstellungen_schreiben();
-    bool Letztes_Projekt_lesen();
-    void Plan_leeren();
-    void Menue_aufbauen();
-    void Navigation_aufbauen();
-    void Verbindungen_herstellen();
-    void Status_Liste_fuellen();
+    void aenderungenSpeichern();
+    void einstellungenSchreiben();
+    bool letztesProjektLesen();
+    void planLeeren();
+    void menueAufbauen();
+    void navigationAufbauen();
+    void verbindungenHerstellen();
+    void statusListeFuellen();
 
     // The shared steps of the five area switches.
-    void Rubrik_wechseln(Rubrik rubrik);
-    platform::Label* Rubrik_Label(Rubrik rubrik) const;
-    QString Rubrik_Pfad(Rubrik rubrik) const;
-    void Standardeintrag_setzen(QAction* eintrag);
-    void Listen_verbergen();
+    void rubrikWechseln(Rubrik rubrik);
+    platform::Label* rubrikLabel(Rubrik rubrik) const;
+    QString rubrikPfad(Rubrik rubrik) const;
+    void standardeintragSetzen(QAction* eintrag);
+    void listenVerbergen();
 
     void InfoMemoClick();
     void InfoMemoMouseDown();
-    void InfoMemoGeaendert();
+    void infoMemoGeaendert();
 
     Rubrik m_offeneRubrik = Rubrik::Keine;
     bool m_aktiviert = false;
@@ -226,4 +226,4 @@ private:
 extern TFProjektplan* FProjektplan;
 
 // The implementation states, in the order the status colours and counts rely on.
-const QStringList& Umsetzungsstatus();
+const QStringList& umsetzungsstatus();

@@ -23,7 +23,7 @@
 
 namespace {
 
-const QColor Creme(0xFF, 0xFB, 0xF0);
+const QColor cremefarbe(0xFF, 0xFB, 0xF0);
 
 platform::ComboBox* auswahlliste(QWidget* seite, const char* name, const QFont& font, bool creme)
 {
@@ -36,7 +36,7 @@ platform::ComboBox* auswahlliste(QWidget* seite, const char* name, const QFont& 
     // Cream for the box and its open list of the person and status lists; the entry under the
     // mouse in the open list is white on navy, readable on any list colour.
     if (creme)
-        platform::setBackgroundColour(*liste, Creme);
+        platform::setBackgroundColour(*liste, cremefarbe);
     platform::setHighlightColours(*liste, QColor(0x00, 0x00, 0x80), Qt::white);
     liste->hide();
     return liste;
@@ -44,7 +44,7 @@ platform::ComboBox* auswahlliste(QWidget* seite, const char* name, const QFont& 
 
 } // namespace
 
-void TFProjektplan::Layout_aufbauen()
+void TFProjektplan::layoutAufbauen()
 {
     setObjectName("FProjektplan");
     setWindowTitle("TARVIK");
@@ -56,7 +56,7 @@ void TFProjektplan::Layout_aufbauen()
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    Menue_aufbauen();
+    menueAufbauen();
     layout->setMenuBar(MainMenu1);
 
     PageControl1 = new QTabWidget(this);
@@ -79,13 +79,13 @@ void TFProjektplan::Layout_aufbauen()
     const QColor plangitterLinien(0xA0, 0xA0, 0xA0);
     const QColor plangitterTitel(0xE4, 0xE4, 0xE4);
     plan->setFont(platform::pixelFont("Tahoma", 13, true));
-    Navigation_aufbauen();
+    navigationAufbauen();
 
     platform::labelAt(plan, "Kapitel-Liste", 244, 6);
     Kapitel_grid = new platform::StringGrid(plan);
     Kapitel_grid->setObjectName("Kapitel_grid");
     Kapitel_grid->setGeometry(244, 28, 468, 155);
-    Kapitel_grid_auslegen(Kapitel_grid->gridModel());
+    kapitelGridAuslegen(Kapitel_grid->gridModel());
     Kapitel_grid->setDefaultRowHeight(18);
     Kapitel_grid->setFont(platform::pixelFont("Arial", 12, true));
     Kapitel_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -147,7 +147,7 @@ void TFProjektplan::Layout_aufbauen()
     StatusCombo = auswahlliste(plan, "StatusCombo", platform::pixelFont("Tahoma", 13, true), true);
 }
 
-void TFProjektplan::Menue_aufbauen()
+void TFProjektplan::menueAufbauen()
 {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName("MainMenu1");
@@ -190,7 +190,7 @@ void TFProjektplan::Menue_aufbauen()
         spaeter->setEnabled(false);
 }
 
-void TFProjektplan::Navigation_aufbauen()
+void TFProjektplan::navigationAufbauen()
 {
     Navigation = new platform::Panel(TabSheet3);
     Navigation->setObjectName("Navigation");

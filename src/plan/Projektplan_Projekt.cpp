@@ -31,10 +31,10 @@
 
 namespace {
 
-const QString Abschnitt_Projektdaten = QStringLiteral("Projektdaten");
-const QString Schluessel_Projekt = QStringLiteral("S_Letztes_bearbeitete_Projekt");
-const QString Schluessel_Verzeichnis = QStringLiteral("S_Letztes_bearbeitete_Projekt Verzeichnis");
-const QString Schluessel_Keldor = QStringLiteral("Keldor Pfad");
+const QString abschnittProjektdaten = QStringLiteral("Projektdaten");
+const QString schluesselProjekt = QStringLiteral("S_Letztes_bearbeitete_Projekt");
+const QString schluesselVerzeichnis = QStringLiteral("S_Letztes_bearbeitete_Projekt Verzeichnis");
+const QString schluesselKeldor = QStringLiteral("Keldor Pfad");
 
 } // namespace
 
@@ -51,13 +51,13 @@ void TFProjektplan::activated()
     Stammdaten_wurden_veraendert = false;
     Projektdaten_wurden_veraendert = false;
     Massnahmen_Daten_wurden_veraendert = false;
-    Listen_verbergen();
+    listenVerbergen();
     PageControl1->setCurrentWidget(TabSheet3);
     Kapitel_grid->setColWidth(0, Kapitel_grid->viewport()->width());
     Kapitel_grid->setColWidth(1, 0);
 
     const bool geoeffnet = platform::runCommand([this] {
-        if (!Letztes_Projekt_lesen())
+        if (!letztesProjektLesen())
             return;
         Projekt_holen_und_alle_Felder_fuellen(Vorlauf::Aktuelles_Projekt);
     });
@@ -67,16 +67,16 @@ void TFProjektplan::activated()
         if (platform::terminating())
             return;
     }
-    Neuer_Projektanfang();
+    neuerProjektanfang();
 }
 
-bool TFProjektplan::Letztes_Projekt_lesen()
+bool TFProjektplan::letztesProjektLesen()
 {
     Vorlauf::Aktuelles_Projekt.clear();
     if (platform::entryNames(Vorlauf::Projekte_verz).isEmpty())
         return false;
     const platform::IniFile einstellungen(Vorlauf::Einstellung_Pfad);
-    const QString name = einstellungen.readString(Abschnitt_Projektdaten, Schluessel_Projekt);
+    const QString name = einstellungen.readString(abschnittProjektdaten, schluesselProjekt);
     // A name that is not a folder of Projekte (moved away, or not a plain name) is no project:
     // the user chooses one instead, and nothing is created for it.
     if (platform::windowsTrim(name).isEmpty() || !platform::isPlainName(name) ||
@@ -97,30 +97,30 @@ void TFProjektplan::Projekt_holen_und_alle_Felder_fuellen(const QString& Projekt
         Vorlauf::Aktuelles_Projekt_Verz = Vorlauf::Projekte_verz + Projekt_lade_Name;
         FVorlauf->Projekt_Pfade_setzen(Projekt_lade_Name);
     }
-    TabSheet4->Projektdaten_zeigen(Projektdaten_lesen(Vorlauf::Projektdaten_Pfad), Projekt_lade_Name);
+    TabSheet4->projektdatenZeigen(projektdatenLesen(Vorlauf::Projektdaten_Pfad), Projekt_lade_Name);
     Projekt_Grid->setRowCount(3);
     // Nothing of the project shown before may be written into this one.
     Aktuell_geoeffnete_Rubrik.clear();
     if (platform::fileExists(Vorlauf::Allgemeinplan_Pfad))
         Allgemein_ladenClick();
     else
-        Plan_leeren();
+        planLeeren();
     TabSheet6->keldor_CheckListBox->clear();
 }
 
-void TFProjektplan::Plan_leeren()
+void TFProjektplan::planLeeren()
 {
     Aktuell_geoeffnete_Rubrik.clear();
     m_offeneRubrik = Rubrik::Keine;
     alle_Label_im_Nagigation_Panel_aus(Navigation);
     einfuegen->setEnabled(false);
     entfernen->setEnabled(false);
-    Listen_verbergen();
-    Notiz_schliessen();
+    listenVerbergen();
+    notizSchliessen();
     Projekt_Grid->beginUpdate();
     Projekt_Grid->setRowCount(2);
     Projekt_Grid->clearRow(1);
-    Zeilen_nummerieren(Projekt_Grid->gridModel());
+    zeilenNummerieren(Projekt_Grid->gridModel());
     Projekt_Grid->endUpdate();
     Kapitel_grid->beginUpdate();
     Kapitel_grid->setRowCount(1);
@@ -137,46 +137,46 @@ void TFProjektplan::Projektdaten_loeschen()
         Projekt_Grid->setCell(Spalte::Pos, r, QString::number(r));
     }
     Projekt_Grid->endUpdate();
-    Notiz_schliessen();
-    TabSheet4->Felder_leeren();
+    notizSchliessen();
+    TabSheet4->felderLeeren();
 }
 
-void TFProjektplan::Plan_Zeilenzahl_setzen(int zeilen)
+void TFProjektplan::planZeilenzahlSetzen(int zeilen)
 {
     Projekt_Grid->setRowCount(zeilen);
     Projekt_Grid->viewport()->update();
 }
 
-void TFProjektplan::Katalog_anfuegen(const QString& katalogPfad)
+void TFProjektplan::katalogAnfuegen(const QString& katalogPfad)
 {
     MasterDatei_nach_Projektplan(Projekt_Grid->gridModel(), katalogPfad, QString());
 }
 
-void TFProjektplan::Index_fuer_Memo_setzen(const QString& PraeFix)
+void TFProjektplan::notizschluesselVergeben(const QString& praefix)
 {
-    ::Index_fuer_Memo_setzen(Projekt_Grid->gridModel(), PraeFix, Vorlauf::Alle_Memos_Verz);
+    ::Index_fuer_Memo_setzen(Projekt_Grid->gridModel(), praefix, Vorlauf::Alle_Memos_Verz);
 }
 
-void TFProjektplan::Plan_speichern(const QString& planPfad)
+void TFProjektplan::planSpeichern(const QString& planPfad)
 {
     Speicher_Massnahmen(planPfad, Projekt_Grid->gridModel());
 }
 
-void TFProjektplan::Projektdaten_Seite_zeigen(const QString& Bezeichnung)
+void TFProjektplan::projektdatenSeiteZeigen(const QString& bezeichnung)
 {
     PageControl1->setCurrentWidget(TabSheet4);
-    TabSheet4->Bezeichnung_setzen(Bezeichnung);
-    Neuer_Projektanfang();
+    TabSheet4->bezeichnungSetzen(bezeichnung);
+    neuerProjektanfang();
 }
 
-void TFProjektplan::Neuer_Projektanfang()
+void TFProjektplan::neuerProjektanfang()
 {
     Erster_Maskenaufruf = true;
-    Listen_verbergen();
+    listenVerbergen();
     Projekt_Grid->setSelection(Spalte::BSI, 1);
 }
 
-void TFProjektplan::Allgemein_nach_Verwaltung_oeffnen()
+void TFProjektplan::allgemeinNachVerwaltungOeffnen()
 {
     Massnahmen_Daten_wurden_veraendert = false;
     InfoMemo_wurden_veraendert = false;
@@ -185,10 +185,10 @@ void TFProjektplan::Allgemein_nach_Verwaltung_oeffnen()
     if (platform::fileExists(Vorlauf::Allgemeinplan_Pfad))
         Allgemein_ladenClick();
     else
-        Plan_leeren();
+        planLeeren();
 }
 
-void TFProjektplan::Aenderungen_speichern()
+void TFProjektplan::aenderungenSpeichern()
 {
     // A note that cannot be written is reported; the other saves still run.
     platform::runCommand([this] { Details_nach_AlleMemos(); });
@@ -199,32 +199,31 @@ void TFProjektplan::Aenderungen_speichern()
         Stammdaten_wurden_veraendert = false;
     }
     if (Projektdaten_wurden_veraendert) {
-        Projektdaten_schreiben(Vorlauf::Projektdaten_Pfad, TabSheet4->Projektdaten_sammeln());
+        projektdatenSchreiben(Vorlauf::Projektdaten_Pfad, TabSheet4->projektdatenSammeln());
         Projektdaten_wurden_veraendert = false;
     }
 }
 
 void TFProjektplan::Projektverwaltung1Click()
 {
-    Aenderungen_speichern();
+    aenderungenSpeichern();
     FProjektVerwaltung->showModal();
 }
 
 void TFProjektplan::Beenden1Click()
 {
-    Aenderungen_speichern();
-    Einstellungen_schreiben();
+    aenderungenSpeichern();
+    einstellungenSchreiben();
     if (platform::dialogs().confirm("Möchten Sie wirklich das Programm beenden ?"))
         closeModal(QDialog::Accepted);
 }
 
-void TFProjektplan::Einstellungen_schreiben()
+void TFProjektplan::einstellungenSchreiben()
 {
     platform::IniFile einstellungen(Vorlauf::Einstellung_Pfad);
-    einstellungen.writeString(Abschnitt_Projektdaten, Schluessel_Projekt, Vorlauf::Aktuelles_Projekt);
-    einstellungen.writeString(Abschnitt_Projektdaten, Schluessel_Verzeichnis,
-                              Vorlauf::Aktuelles_Projekt_Verz);
-    einstellungen.writeString(Abschnitt_Projektdaten, Schluessel_Keldor, TabSheet6->Keldor_Pfad());
+    einstellungen.writeString(abschnittProjektdaten, schluesselProjekt, Vorlauf::Aktuelles_Projekt);
+    einstellungen.writeString(abschnittProjektdaten, schluesselVerzeichnis, Vorlauf::Aktuelles_Projekt_Verz);
+    einstellungen.writeString(abschnittProjektdaten, schluesselKeldor, TabSheet6->keldorPfad());
     einstellungen.save();
 }
 

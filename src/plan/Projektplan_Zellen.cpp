@@ -19,8 +19,8 @@
 
 namespace {
 
-// The colours of the implementation states, in the order of Umsetzungsstatus().
-const QColor Statusfarben[] = {QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0xFF, 0x00),
+// The colours of the implementation states, in the order of umsetzungsstatus().
+const QColor statusfarben[] = {QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0xFF, 0x00),
                                QColor(0x00, 0xCD, 0x00), QColor(0xFF, 0xFF, 0xFF)};
 
 bool istZiffer(QChar c)
@@ -30,7 +30,7 @@ bool istZiffer(QChar c)
 
 } // namespace
 
-void TFProjektplan::Zellen_Verbindungen_herstellen()
+void TFProjektplan::zellenVerbindungenHerstellen()
 {
     using platform::guarded;
     using platform::StringGrid;
@@ -60,12 +60,12 @@ void TFProjektplan::Zellen_Verbindungen_herstellen()
     connect(Projekt_Grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& aktuell) {
                 if (!aktuell.isValid() || aktuell.row() + Projekt_Grid->fixedRows() != m_ueberlagerteZeile)
-                    Listen_verbergen();
+                    listenVerbergen();
             });
-    connect(Projekt_Grid->model(), &QAbstractItemModel::modelReset, this, &TFProjektplan::Listen_verbergen);
+    connect(Projekt_Grid->model(), &QAbstractItemModel::modelReset, this, &TFProjektplan::listenVerbergen);
 }
 
-void TFProjektplan::Zelle_betreten(int ACol, int ARow)
+void TFProjektplan::zellenbearbeitungEinrichten(int ACol, int ARow)
 {
     // Cost and priority take typed digits; every other cell is edited through its list or
     // picker, or not at all.
@@ -93,8 +93,8 @@ void TFProjektplan::ueberZelleLegen(QWidget* ueberlagerung, int ACol, int ARow)
     QRect ort = Projekt_Grid->cellRect(ACol, ARow).translated(Projekt_Grid->mapTo(TabSheet3, QPoint(0, 0)));
     // A narrow column must not cut the date or the longest entry off: the overlay takes the
     // width its content needs and may stand out over the next cell.
-    ort.setWidth(std::max({ort.width(), ueberlagerung->sizeHint().width(),
-                           ueberlagerung->minimumSizeHint().width()}));
+    ort.setWidth(
+        std::max({ort.width(), ueberlagerung->sizeHint().width(), ueberlagerung->minimumSizeHint().width()}));
     ueberlagerung->setGeometry(ort);
 
     if (auto* liste = qobject_cast<platform::ComboBox*>(ueberlagerung)) {
@@ -145,10 +145,10 @@ void TFProjektplan::Projekt_GridDrawCell(QPainter* painter, int ACol, int ARow, 
     if (ACol != Spalte::Stat)
         return;
     const QString status = Projekt_Grid->cell(Spalte::Umsetzung, ARow);
-    const QStringList& alle = Umsetzungsstatus();
-    for (qsizetype i = 0; i < alle.size() && i < qsizetype(std::size(Statusfarben)); ++i) {
+    const QStringList& alle = umsetzungsstatus();
+    for (qsizetype i = 0; i < alle.size() && i < qsizetype(std::size(statusfarben)); ++i) {
         if (platform::sameTextNoCase(alle[i], status)) {
-            painter->fillRect(Rect, Statusfarben[i]);
+            painter->fillRect(Rect, statusfarben[i]);
             return;
         }
     }

@@ -5,54 +5,54 @@
 
 namespace {
 
-const QString Abschnitt_Anwender = QStringLiteral("Anwender Info");
-const QString Abschnitt_Personen = QStringLiteral("Personen für Combo");
-const QString Abschnitt_Team = QStringLiteral("Informationssicherheitsteam");
-const QString Abschnitt_Diverses = QStringLiteral("Diverses");
-const QString Abschnitt_Team_alt = QStringLiteral("Team");
-const QString Schluessel_Leitung = QStringLiteral("Unternehm_Leitung");
-const QString Praefix_Personen = QStringLiteral("Gridzeile");
+const QString abschnittAnwender = QStringLiteral("Anwender Info");
+const QString abschnittPersonen = QStringLiteral("Personen für Combo");
+const QString abschnittTeam = QStringLiteral("Informationssicherheitsteam");
+const QString abschnittDiverses = QStringLiteral("Diverses");
+const QString abschnittTeamAlt = QStringLiteral("Team");
+const QString schluesselLeitung = QStringLiteral("Unternehm_Leitung");
+const QString praefixPersonen = QStringLiteral("Gridzeile");
 
 } // namespace
 
-Stammdaten Stammdaten_lesen(const QString& Stammdaten_Pfad)
+Stammdaten stammdatenLesen(const QString& Stammdaten_Pfad)
 {
     const platform::IniFile ini(Stammdaten_Pfad);
     Stammdaten daten;
-    daten.Anwender_Info = ini.readSectionValues(Abschnitt_Anwender);
+    daten.anwenderInfo = ini.readSectionValues(abschnittAnwender);
 
-    const QStringList personenSchluessel = ini.readSection(Abschnitt_Personen);
-    const QStringList personen = ini.readSectionValues(Abschnitt_Personen);
+    const QStringList personenSchluessel = ini.readSection(abschnittPersonen);
+    const QStringList personen = ini.readSectionValues(abschnittPersonen);
     for (qsizetype i = 0; i < personen.size(); ++i) {
         const QString& schluessel = personenSchluessel.at(i);
         std::optional<qint32> zeile;
-        if (schluessel.startsWith(Praefix_Personen, Qt::CaseInsensitive))
-            zeile = platform::strToInt(schluessel.mid(Praefix_Personen.size()));
-        daten.Personen.push_back({zeile.value_or(-1), personen.at(i)});
+        if (schluessel.startsWith(praefixPersonen, Qt::CaseInsensitive))
+            zeile = platform::strToInt(schluessel.mid(praefixPersonen.size()));
+        daten.personen.push_back({zeile.value_or(-1), personen.at(i)});
     }
 
-    for (const QString& schluessel : ini.readSection(Abschnitt_Team)) {
+    for (const QString& schluessel : ini.readSection(abschnittTeam)) {
         if (const std::optional<qint32> zeile = platform::strToInt(schluessel))
-            daten.Team.push_back({*zeile, ini.readString(Abschnitt_Team, schluessel)});
+            daten.team.push_back({*zeile, ini.readString(abschnittTeam, schluessel)});
     }
 
-    daten.Unternehm_Leitung = ini.readString(Abschnitt_Diverses, Schluessel_Leitung);
-    daten.Team_alt = ini.readSectionValues(Abschnitt_Team_alt);
+    daten.unternehmLeitung = ini.readString(abschnittDiverses, schluesselLeitung);
+    daten.teamAlt = ini.readSectionValues(abschnittTeamAlt);
     return daten;
 }
 
-void Stammdaten_schreiben(const QString& Stammdaten_Pfad, const Stammdaten& daten)
+void stammdatenSchreiben(const QString& Stammdaten_Pfad, const Stammdaten& daten)
 {
     // Nothing of the old content survives; the sections come in this order, one without
     // entries is left out.
     platform::IniFile ini(Stammdaten_Pfad);
     ini.clear();
-    for (qsizetype i = 0; i < daten.Anwender_Info.size(); ++i)
-        ini.writeString(Abschnitt_Anwender, QString::number(i + 1), daten.Anwender_Info.at(i));
-    for (const Stammdaten::Eintrag& person : daten.Personen)
-        ini.writeString(Abschnitt_Personen, Praefix_Personen + QString::number(person.zeile), person.text);
-    for (const Stammdaten::Eintrag& mitglied : daten.Team)
-        ini.writeString(Abschnitt_Team, QString::number(mitglied.zeile), mitglied.text);
-    ini.writeString(Abschnitt_Diverses, Schluessel_Leitung, daten.Unternehm_Leitung);
+    for (qsizetype i = 0; i < daten.anwenderInfo.size(); ++i)
+        ini.writeString(abschnittAnwender, QString::number(i + 1), daten.anwenderInfo.at(i));
+    for (const Stammdaten::Eintrag& person : daten.personen)
+        ini.writeString(abschnittPersonen, praefixPersonen + QString::number(person.zeile), person.text);
+    for (const Stammdaten::Eintrag& mitglied : daten.team)
+        ini.writeString(abschnittTeam, QString::number(mitglied.zeile), mitglied.text);
+    ini.writeString(abschnittDiverses, schluesselLeitung, daten.unternehmLeitung);
     ini.save();
 }

@@ -16,23 +16,23 @@ struct Stammdaten
         QString text;
     };
 
-    QStringList Anwender_Info;
+    QStringList anwenderInfo;
     // Row texts of the person grid. Written under the row they stand in; read back in file
     // order, with the row the key names (-1 for a key that names none).
-    std::vector<Eintrag> Personen;
+    std::vector<Eintrag> personen;
     // The person of each role-grid row; keys that are no number are left out when reading.
-    std::vector<Eintrag> Team;
-    QString Unternehm_Leitung;
+    std::vector<Eintrag> team;
+    QString unternehmLeitung;
     // Row texts of the role grid in the section "Team" an older version wrote, in file order;
     // read only, never written.
-    QStringList Team_alt;
+    QStringList teamAlt;
 };
 
 // Reads the master-data file; a missing file or section yields empty master data.
-Stammdaten Stammdaten_lesen(const QString& Stammdaten_Pfad);
+Stammdaten stammdatenLesen(const QString& Stammdaten_Pfad);
 
 // Writes the sections "Anwender Info", "Personen für Combo", "Informationssicherheitsteam" and
 // "Diverses" in this order (a section without entries absent), replacing the file whole, so a
 // failed write leaves the old one as it was.
 // Throws platform::Error "In <path> kann nicht geschrieben werden".
-void Stammdaten_schreiben(const QString& Stammdaten_Pfad, const Stammdaten& daten);
+void stammdatenSchreiben(const QString& Stammdaten_Pfad, const Stammdaten& daten);

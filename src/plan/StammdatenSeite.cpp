@@ -25,27 +25,27 @@
 
 namespace {
 
-const QStringList Rollen = {"Projektverantwortlicher",
-                            "Informationssicherheitsbeauftragter",
-                            "IT-Leitung",
-                            "Datenschutzbeauftragter",
-                            "Prüfender",
-                            "Externe Berater"};
+const QStringList rollenNamen = {"Projektverantwortlicher",
+                                 "Informationssicherheitsbeauftragter",
+                                 "IT-Leitung",
+                                 "Datenschutzbeauftragter",
+                                 "Prüfender",
+                                 "Externe Berater"};
 
-const QStringList Personen_Titel = {" ", "Name", "Funktion", "Telefon", "email", " "};
-constexpr int Personen_Breiten[] = {0, 320, 320, 120, 320, 320};
+const QStringList personenTitel = {" ", "Name", "Funktion", "Telefon", "email", " "};
+constexpr int personenBreiten[] = {0, 320, 320, 120, 320, 320};
 
-const platform::GridLook Gitter_weiss = {Qt::white};
+const platform::GridLook gitterWeiss = {Qt::white};
 
 } // namespace
 
 StammdatenSeite::StammdatenSeite(QWidget* parent) : QWidget(parent)
 {
-    Layout_aufbauen();
-    Verbindungen_herstellen();
+    layoutAufbauen();
+    verbindungenHerstellen();
 }
 
-void StammdatenSeite::Layout_aufbauen()
+void StammdatenSeite::layoutAufbauen()
 {
     platform::labelAt(this, "Anwender", 24, 6);
     Anwender_Info = new platform::Memo(this);
@@ -68,16 +68,16 @@ void StammdatenSeite::Layout_aufbauen()
     Pers_Team->setFixedRows(0);
     Pers_Team->setFixedCols(1);
     Pers_Team->setColCount(2);
-    Pers_Team->setRowCount(Rollen.size());
+    Pers_Team->setRowCount(int(rollenNamen.size()));
     Pers_Team->setColWidth(0, 300);
     Pers_Team->setColWidth(1, 300);
     Pers_Team->setDefaultRowHeight(18);
     Pers_Team->setEditingEnabled(true);
-    platform::setGridLook(*Pers_Team, Gitter_weiss);
+    platform::setGridLook(*Pers_Team, gitterWeiss);
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");
-    Memo1->setPlainText(Rollen.join(u'\n'));
+    Memo1->setPlainText(rollenNamen.join(u'\n'));
     Memo1->hide();
 
     platform::labelAt(this, "im Projektplan zuständige Personen", 24, 226);
@@ -86,10 +86,10 @@ void StammdatenSeite::Layout_aufbauen()
     Stamm_Personen->setGeometry(24, 246, 1312, 420);
     Stamm_Personen->setFixedRows(1);
     Stamm_Personen->setFixedCols(0);
-    Stamm_Personen->setColCount(int(Personen_Titel.size()));
+    Stamm_Personen->setColCount(int(personenTitel.size()));
     Stamm_Personen->setDefaultRowHeight(20);
     Stamm_Personen->setEditingEnabled(true);
-    platform::setGridLook(*Stamm_Personen, Gitter_weiss);
+    platform::setGridLook(*Stamm_Personen, gitterWeiss);
 
     // The status grid has never held data; it is kept so the page has every control it had.
     m_statusBeschriftung = platform::labelAt(this, "Status der Umsetzung", 24, 680);
@@ -142,7 +142,7 @@ void StammdatenSeite::Layout_aufbauen()
     uebernehmen->setGeometry(146, 160, 88, 28);
 }
 
-void StammdatenSeite::Verbindungen_herstellen()
+void StammdatenSeite::verbindungenHerstellen()
 {
     connect(Anwender_Info, &platform::Memo::clicked, this, &StammdatenSeite::Stammdaten_Change);
     connect(Anwender_Info, &platform::Memo::editedByUser, this, &StammdatenSeite::Stammdaten_Change);
@@ -170,15 +170,15 @@ bool StammdatenSeite::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void StammdatenSeite::Gitter_auslegen()
+void StammdatenSeite::gitterAuslegen()
 {
-    Stamm_Personen->setColCount(int(Personen_Titel.size()));
+    Stamm_Personen->setColCount(int(personenTitel.size()));
     Stamm_Personen->setRowCount(30);
 }
 
-void StammdatenSeite::Stammdaten_laden(const QString& Stammdaten_Pfad)
+void StammdatenSeite::stammdatenLaden(const QString& Stammdaten_Pfad)
 {
-    const Stammdaten daten = Stammdaten_lesen(Stammdaten_Pfad);
+    const Stammdaten daten = stammdatenLesen(Stammdaten_Pfad);
 
     platform::StringGrid& personen = *Stamm_Personen;
     personen.beginUpdate();
@@ -187,22 +187,22 @@ void StammdatenSeite::Stammdaten_laden(const QString& Stammdaten_Pfad)
         personen.clearRow(r);
     for (int r = 1; r < Stamm_Status->rowCount(); ++r)
         Stamm_Status->clearRow(r);
-    personen.setRowCells(0, Personen_Titel);
-    for (int c = 0; c < int(std::size(Personen_Breiten)); ++c)
-        personen.setColWidth(c, Personen_Breiten[c]);
+    personen.setRowCells(0, personenTitel);
+    for (int c = 0; c < int(std::size(personenBreiten)); ++c)
+        personen.setColWidth(c, personenBreiten[c]);
     Stamm_Status->setColWidth(0, 30);
     Stamm_Status->setColWidth(1, 320);
 
     // The memo's text ends in a line break, as after adding its lines one by one; that last
     // empty line is not one of them, so an empty line loaded last survives the next save.
-    if (daten.Anwender_Info.isEmpty())
+    if (daten.anwenderInfo.isEmpty())
         Anwender_Info->clearText();
     else
-        Anwender_Info->setLines(daten.Anwender_Info + QStringList{QString()});
+        Anwender_Info->setLines(daten.anwenderInfo + QStringList{QString()});
 
-    Rollen_fuellen(daten);
-    Personen_fuellen(daten);
-    Untern_Leit_Edit->setText(daten.Unternehm_Leitung);
+    rollenFuellen(daten);
+    personenFuellen(daten);
+    Untern_Leit_Edit->setText(daten.unternehmLeitung);
 
     for (platform::StringGrid* grid : {&personen, Stamm_Status}) {
         for (int r = 0; r < grid->rowCount(); ++r)
@@ -212,7 +212,7 @@ void StammdatenSeite::Stammdaten_laden(const QString& Stammdaten_Pfad)
     personen.endUpdate();
 }
 
-void StammdatenSeite::Rollen_fuellen(const Stammdaten& daten)
+void StammdatenSeite::rollenFuellen(const Stammdaten& daten)
 {
     const QStringList rollen = Memo1->toPlainText().split(u'\n');
     platform::StringGrid& team = *Pers_Team;
@@ -225,8 +225,8 @@ void StammdatenSeite::Rollen_fuellen(const Stammdaten& daten)
     // An older version kept the team as row texts (role, person) in the order of the roles. A
     // value that names one of our roles goes beside that role; only a value naming none is
     // placed by its position, one row down as that version read it back.
-    for (int k = 0; k < int(daten.Team_alt.size()); ++k) {
-        const QString& wert = daten.Team_alt.at(k);
+    for (int k = 0; k < int(daten.teamAlt.size()); ++k) {
+        const QString& wert = daten.teamAlt.at(k);
         const QStringList felder = platform::fromCommaText(wert);
         int rolle = -1;
         for (int r = 0; r < int(rollen.size()) && r < team.rowCount() && !felder.isEmpty() && rolle < 0;
@@ -240,23 +240,23 @@ void StammdatenSeite::Rollen_fuellen(const Stammdaten& daten)
             team.setRowText(k + 1, wert);
     }
 
-    for (const Stammdaten::Eintrag& mitglied : daten.Team) {
+    for (const Stammdaten::Eintrag& mitglied : daten.team) {
         if (mitglied.zeile >= 0 && mitglied.zeile < team.rowCount())
             team.setCell(1, mitglied.zeile, mitglied.text);
     }
     team.endUpdate();
 }
 
-void StammdatenSeite::Personen_fuellen(const Stammdaten& daten)
+void StammdatenSeite::personenFuellen(const Stammdaten& daten)
 {
     // The grid grows to hold every saved person: a person left outside it would not be saved
     // again and so be lost.
     platform::StringGrid& personen = *Stamm_Personen;
-    const int benoetigt = int(daten.Personen.size()) + 1;
+    const int benoetigt = int(daten.personen.size()) + 1;
     if (personen.rowCount() < benoetigt)
         personen.setRowCount(benoetigt);
-    for (int k = 0; k < int(daten.Personen.size()); ++k)
-        personen.setRowText(k + 1, daten.Personen[std::size_t(k)].text);
+    for (int k = 0; k < int(daten.personen.size()); ++k)
+        personen.setRowText(k + 1, daten.personen[std::size_t(k)].text);
 }
 
 bool StammdatenSeite::istPersonenzeile(int row) const
@@ -279,18 +279,18 @@ QStringList StammdatenSeite::anwenderZeilen() const
 void StammdatenSeite::speicher_Stammdaten(const QString& Stammdaten_Pfad)
 {
     Stammdaten daten;
-    daten.Anwender_Info = anwenderZeilen();
+    daten.anwenderInfo = anwenderZeilen();
     for (int r = 1; r < Stamm_Personen->rowCount(); ++r) {
         if (istPersonenzeile(r))
-            daten.Personen.push_back({r, Stamm_Personen->rowText(r)});
+            daten.personen.push_back({r, Stamm_Personen->rowText(r)});
     }
     for (int r = 0; r < Pers_Team->rowCount(); ++r) {
         const QString person = Pers_Team->cell(1, r);
         if (!platform::windowsTrim(person).isEmpty())
-            daten.Team.push_back({r, person});
+            daten.team.push_back({r, person});
     }
-    daten.Unternehm_Leitung = Untern_Leit_Edit->text();
-    Stammdaten_schreiben(Stammdaten_Pfad, daten);
+    daten.unternehmLeitung = Untern_Leit_Edit->text();
+    stammdatenSchreiben(Stammdaten_Pfad, daten);
 }
 
 void StammdatenSeite::KELDOR_VerzClick()
@@ -373,7 +373,7 @@ void StammdatenSeite::Hole_Keldor_Personal(const QString& Keldorpfad)
     personen.endUpdate();
 }
 
-QString StammdatenSeite::Keldor_Pfad() const
+QString StammdatenSeite::keldorPfad() const
 {
     return KelPfad_Edit->text();
 }

@@ -28,10 +28,10 @@ public:
     explicit StammdatenSeite(QWidget* parent = nullptr);
 
     // The person grid's size, once at start-up: 6 columns and 30 rows.
-    void Gitter_auslegen();
+    void gitterAuslegen();
     // Fills the page from the master-data file (a missing file gives empty master data). The
     // person grid grows when the file holds more persons than it has rows.
-    void Stammdaten_laden(const QString& Stammdaten_Pfad);
+    void stammdatenLaden(const QString& Stammdaten_Pfad);
     // Writes the master-data file whole. Throws platform::Error when it cannot be written.
     void speicher_Stammdaten(const QString& Stammdaten_Pfad);
 
@@ -44,7 +44,7 @@ public:
     void Hole_Keldor_Personal(const QString& Keldorpfad);
 
     // The folder last chosen with "KELDOR-Verz" during this run, or empty.
-    QString Keldor_Pfad() const;
+    QString keldorPfad() const;
 
     // The lines of the user information as the save and the plan print take them: as the memo
     // displays them, a wrapped line counting as several, without the empty last line.
@@ -75,10 +75,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Layout_aufbauen();
-    void Verbindungen_herstellen();
-    void Rollen_fuellen(const Stammdaten& daten);
-    void Personen_fuellen(const Stammdaten& daten);
+    void layoutAufbauen();
+    void verbindungenHerstellen();
+    void rollenFuellen(const Stammdaten& daten);
+    void personenFuellen(const Stammdaten& daten);
     // True when the row holds a person: a text in name, function, telephone or e-mail.
     bool istPersonenzeile(int row) const;
 

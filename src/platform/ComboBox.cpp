@@ -20,4 +20,4 @@ void ComboBox::keyPressEvent(QKeyEvent* event)
     QComboBox::keyPressEvent(event);
 }
 
-}
+} // namespace platform

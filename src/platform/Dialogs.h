@@ -52,4 +52,4 @@ Dialogs& dialogs();
 // Installs an implementation and returns the previous one (tests restore it).
 std::unique_ptr<Dialogs> installDialogs(std::unique_ptr<Dialogs> impl);
 
-}
+} // namespace platform

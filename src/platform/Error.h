@@ -18,4 +18,4 @@ private:
     QString m_message;
 };
 
-}
+} // namespace platform

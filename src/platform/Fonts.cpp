@@ -54,7 +54,8 @@ void installWindowsFonts(const QString& folder)
     // to the stand-ins below.
     const QDir ordner(folder);
     if (ordner.exists()) {
-        const QStringList dateien = ordner.entryList({QStringLiteral("tahoma*.ttf")}, QDir::Files, QDir::Name);
+        const QStringList dateien =
+            ordner.entryList({QStringLiteral("tahoma*.ttf")}, QDir::Files, QDir::Name);
         for (const QString& datei : dateien) {
             const int id = QFontDatabase::addApplicationFont(ordner.filePath(datei));
             if (id >= 0 && !skalierbar(QFontDatabase::applicationFontFamilies(id)))

@@ -13,7 +13,12 @@ class Form : public QDialog
     Q_OBJECT
 
 public:
-    enum class CloseBox { Normal, None, RunsHandler };
+    enum class CloseBox
+    {
+        Normal,
+        None,
+        RunsHandler
+    };
 
     explicit Form(QWidget* parent = nullptr);
 
@@ -59,4 +64,4 @@ int terminationExitCode();
 // Tests start each case afresh; called outside any event loop, so later loops run again.
 void resetTerminationForTests();
 
-}
+} // namespace platform

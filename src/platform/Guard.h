@@ -12,11 +12,11 @@ namespace platform {
 // Returns true when the command ran to its end.
 bool runCommand(const std::function<void()>& command);
 
-// Wraps a member handler for connect(): connect(button, &QPushButton::clicked, this, guarded(this, &W::FooClick)).
-template <typename Object, typename... Args>
-auto guarded(Object* object, void (Object::*handler)(Args...))
+// Wraps a member handler for connect(): connect(button, &QPushButton::clicked, this, guarded(this,
+// &W::FooClick)).
+template <typename Object, typename... Args> auto guarded(Object* object, void (Object::*handler)(Args...))
 {
     return [object, handler](Args... args) { runCommand([&] { (object->*handler)(args...); }); };
 }
 
-}
+} // namespace platform

@@ -17,27 +17,27 @@ public:
 
     // Start-up: lays out the main window's grids, then loads the master data and fills the
     // lists of implementation states.
-    virtual void Gitter_auslegen() = 0;
-    virtual void Stammdaten_laden() = 0;
+    virtual void gitterAuslegen() = 0;
+    virtual void stammdatenLaden() = 0;
 
     // Building a new project's plans in the plan grid.
     // Empties the plan rows (numbered), the note, the project name, dates and history.
     virtual void Projektdaten_loeschen() = 0;
-    virtual void Plan_Zeilenzahl_setzen(int zeilen) = 0;
+    virtual void planZeilenzahlSetzen(int zeilen) = 0;
     // Appends the catalogue's rows with an empty heading; throws when it cannot be read.
-    virtual void Katalog_anfuegen(const QString& katalogPfad) = 0;
-    virtual void Index_fuer_Memo_setzen(const QString& PraeFix) = 0;
+    virtual void katalogAnfuegen(const QString& katalogPfad) = 0;
+    virtual void notizschluesselVergeben(const QString& praefix) = 0;
     // Writes the plan grid to the plan file; throws when it cannot be written.
-    virtual void Plan_speichern(const QString& planPfad) = 0;
+    virtual void planSpeichern(const QString& planPfad) = 0;
 
     // After a project was added: the project data page with the new project's name.
-    virtual void Projektdaten_Seite_zeigen(const QString& Bezeichnung) = 0;
+    virtual void projektdatenSeiteZeigen(const QString& bezeichnung) = 0;
     // Opens the named project into the main window (plan paths, project data, general plan).
     virtual void Projekt_holen_und_alle_Felder_fuellen(const QString& Projekt_lade_Name) = 0;
     // After a project was opened or added: the next cell entry saves no note, cell (1, 1) is
     // selected.
-    virtual void Neuer_Projektanfang() = 0;
+    virtual void neuerProjektanfang() = 0;
     // Leaving the project management window: forgets pending plan and note changes and opens
     // the general plan of the current project; without one, the plan is emptied.
-    virtual void Allgemein_nach_Verwaltung_oeffnen() = 0;
+    virtual void allgemeinNachVerwaltungOeffnen() = 0;
 };

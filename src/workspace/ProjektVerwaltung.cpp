@@ -57,7 +57,7 @@ QListWidgetItem* TFProjektVerwaltung::gewaehlterEintrag() const
     return gewaehlt.isEmpty() ? nullptr : gewaehlt.first();
 }
 
-bool TFProjektVerwaltung::Projekt_vorhanden(const QString& name) const
+bool TFProjektVerwaltung::projektVorhanden(const QString& name) const
 {
     // A project made on Windows may differ from the new name only in letter case; there the
     // two would be one folder.
@@ -70,7 +70,7 @@ bool TFProjektVerwaltung::Projekt_vorhanden(const QString& name) const
     });
 }
 
-void TFProjektVerwaltung::Fortschritt_zeigen(int prozent)
+void TFProjektVerwaltung::fortschrittZeigen(int prozent)
 {
     // The addition handles no events until it ends, so the gauge is painted right away.
     Gauge1->setValue(prozent);
@@ -99,13 +99,13 @@ void TFProjektVerwaltung::hinzufuegenClick()
     const QString name = platform::windowsTrim(Neu_Projekt->text());
     if (name.isEmpty())
         return;
-    Fortschritt_zeigen(0);
+    fortschrittZeigen(0);
 
     // The name becomes a folder that a Windows installation must open too, and the name is
     // stored in Windows-1252 files: a name either cannot hold is refused as Windows refuses it.
     if (!platform::isPlainName(name) || !platform::fitsCp1252(name))
         throw platform::Error("E/A-Fehler 123");
-    if (Projekt_vorhanden(name)) {
+    if (projektVorhanden(name)) {
         platform::dialogs().showMessage("Ein Projekt mit dieser Bezeichnung existiert schon!");
         return;
     }
@@ -123,18 +123,18 @@ void TFProjektVerwaltung::hinzufuegenClick()
             [this, vorher = Vorlauf::pfade, titelVorher = m_hauptfenster->fenster().windowTitle()] {
                 Vorlauf::pfade = vorher;
                 m_hauptfenster->fenster().setWindowTitle(titelVorher);
-                Fortschritt_zeigen(0);
+                fortschrittZeigen(0);
                 ProjektBox_aktualisieren();
             });
-        Projekt_anlegen(name);
+        projektAnlegen(name);
     }
 
-    Fortschritt_zeigen(0);
+    fortschrittZeigen(0);
     ProjektBox_aktualisieren();
     Neu_Projekt->clear();
 }
 
-void TFProjektVerwaltung::Projekt_anlegen(const QString& name)
+void TFProjektVerwaltung::projektAnlegen(const QString& name)
 {
     using namespace Vorlauf;
 
@@ -145,28 +145,28 @@ void TFProjektVerwaltung::Projekt_anlegen(const QString& name)
     // The general plan is built below the rows the grid already has; emptied, they are not
     // written.
     m_hauptfenster->Projektdaten_loeschen();
-    m_hauptfenster->Katalog_anfuegen(Master_Allgemein_Pfad);
-    m_hauptfenster->Index_fuer_Memo_setzen("A");
-    m_hauptfenster->Plan_speichern(Allgemeinplan_Pfad);
-    Fortschritt_zeigen(33);
+    m_hauptfenster->katalogAnfuegen(Master_Allgemein_Pfad);
+    m_hauptfenster->notizschluesselVergeben("A");
+    m_hauptfenster->planSpeichern(Allgemeinplan_Pfad);
+    fortschrittZeigen(33);
 
     m_hauptfenster->Projektdaten_loeschen();
-    m_hauptfenster->Plan_Zeilenzahl_setzen(2);
-    m_hauptfenster->Katalog_anfuegen(Master_System_Pfad);
+    m_hauptfenster->planZeilenzahlSetzen(2);
+    m_hauptfenster->katalogAnfuegen(Master_System_Pfad);
     platform::pause(pausenlaenge);
-    Fortschritt_zeigen(66);
-    m_hauptfenster->Index_fuer_Memo_setzen("S");
-    m_hauptfenster->Plan_speichern(Serverplan_Pfad);
+    fortschrittZeigen(66);
+    m_hauptfenster->notizschluesselVergeben("S");
+    m_hauptfenster->planSpeichern(Serverplan_Pfad);
 
     m_hauptfenster->Projektdaten_loeschen();
-    m_hauptfenster->Plan_Zeilenzahl_setzen(2);
-    m_hauptfenster->Katalog_anfuegen(Master_Infrastruktur_Pfad);
+    m_hauptfenster->planZeilenzahlSetzen(2);
+    m_hauptfenster->katalogAnfuegen(Master_Infrastruktur_Pfad);
     platform::pause(pausenlaenge);
-    Fortschritt_zeigen(96);
-    m_hauptfenster->Index_fuer_Memo_setzen("R");
-    m_hauptfenster->Plan_speichern(Standorteplan_Pfad);
+    fortschrittZeigen(96);
+    m_hauptfenster->notizschluesselVergeben("R");
+    m_hauptfenster->planSpeichern(Standorteplan_Pfad);
 
-    m_hauptfenster->Projektdaten_Seite_zeigen(name);
+    m_hauptfenster->projektdatenSeiteZeigen(name);
 }
 
 void TFProjektVerwaltung::entfernenClick()
@@ -206,7 +206,7 @@ void TFProjektVerwaltung::holenClick()
         Vorlauf::Aktuelles_Projekt = name;
         m_hauptfenster->Projekt_holen_und_alle_Felder_fuellen(name);
     }
-    m_hauptfenster->Neuer_Projektanfang();
+    m_hauptfenster->neuerProjektanfang();
     closeModal(QDialog::Accepted);
 }
 
@@ -225,6 +225,6 @@ void TFProjektVerwaltung::FertigClick()
         platform::dialogs().showMessage("Bitte wählen Sie ein Projekt aus.");
         return;
     }
-    m_hauptfenster->Allgemein_nach_Verwaltung_oeffnen();
+    m_hauptfenster->allgemeinNachVerwaltungOeffnen();
     closeModal(QDialog::Accepted);
 }

@@ -58,11 +58,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Layout_aufbauen();
+    void layoutAufbauen();
     QListWidgetItem* gewaehlterEintrag() const;
-    bool Projekt_vorhanden(const QString& name) const;
-    void Projekt_anlegen(const QString& name);
-    void Fortschritt_zeigen(int prozent);
+    bool projektVorhanden(const QString& name) const;
+    void projektAnlegen(const QString& name);
+    void fortschrittZeigen(int prozent);
 
     Hauptfenster* m_hauptfenster = nullptr;
 };

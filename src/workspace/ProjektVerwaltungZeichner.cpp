@@ -6,8 +6,8 @@
 
 namespace {
 
-const QColor Gewaehlt(0xE4, 0xE4, 0xE4);
-const QColor Listenfarbe(0xF9, 0xF9, 0xF9);
+const QColor auswahlfarbe(0xE4, 0xE4, 0xE4);
+const QColor listenfarbe(0xF9, 0xF9, 0xF9);
 
 } // namespace
 
@@ -18,7 +18,7 @@ void ProjektVerwaltungZeichner::paint(QPainter* painter, const QStyleOptionViewI
 {
     const QRect rect = option.rect;
     painter->save();
-    painter->fillRect(rect, option.state.testFlag(QStyle::State_Selected) ? Gewaehlt : Listenfarbe);
+    painter->fillRect(rect, option.state.testFlag(QStyle::State_Selected) ? auswahlfarbe : listenfarbe);
     painter->setPen(Qt::black);
     painter->setFont(option.font);
     painter->drawText(rect.adjusted(5, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
@@ -28,7 +28,7 @@ void ProjektVerwaltungZeichner::paint(QPainter* painter, const QStyleOptionViewI
     if (option.state.testFlag(QStyle::State_HasFocus)) {
         QStyleOptionFocusRect fokus;
         fokus.QStyleOption::operator=(option);
-        fokus.backgroundColor = Listenfarbe;
+        fokus.backgroundColor = listenfarbe;
         const QWidget* widget = option.widget;
         QStyle* stil = widget ? widget->style() : QApplication::style();
         stil->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, painter, widget);
@@ -37,5 +37,5 @@ void ProjektVerwaltungZeichner::paint(QPainter* painter, const QStyleOptionViewI
 
 QSize ProjektVerwaltungZeichner::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), Eintragshoehe};
+    return {QStyledItemDelegate::sizeHint(option, index).width(), eintragshoehe};
 }

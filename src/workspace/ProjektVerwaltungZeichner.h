@@ -7,7 +7,7 @@
 class ProjektVerwaltungZeichner : public QStyledItemDelegate
 {
 public:
-    static constexpr int Eintragshoehe = 25;
+    static constexpr int eintragshoehe = 25;
 
     explicit ProjektVerwaltungZeichner(QObject* parent = nullptr);
 

@@ -18,12 +18,12 @@
 
 namespace {
 
-const QString Schriftart = QStringLiteral("Microsoft Sans Serif");
+const QString schriftart = QStringLiteral("Microsoft Sans Serif");
 
 platform::SpeedButton* knopf(QWidget* panel, const char* name, const QString& text, const QRect& ort)
 {
     platform::SpeedButton* button = platform::speedButtonAt(panel, name, text, ort);
-    button->setFont(platform::pixelFont(Schriftart, 16, true));
+    button->setFont(platform::pixelFont(schriftart, 16, true));
     return button;
 }
 
@@ -31,12 +31,12 @@ platform::SpeedButton* knopf(QWidget* panel, const char* name, const QString& te
 
 TFProjektVerwaltung::TFProjektVerwaltung(QWidget* parent) : platform::Form(parent)
 {
-    Layout_aufbauen();
+    layoutAufbauen();
     // The new project's name becomes a folder and an INI value.
     platform::keepOnOneLine(*Neu_Projekt);
 }
 
-void TFProjektVerwaltung::Layout_aufbauen()
+void TFProjektVerwaltung::layoutAufbauen()
 {
     setObjectName("FProjektVerwaltung");
     setWindowTitle("FProjekt Verwaltung");
@@ -55,14 +55,14 @@ void TFProjektVerwaltung::Layout_aufbauen()
     layout->addWidget(Navigation);
 
     QLabel* beschriftung = platform::labelAt(Navigation, "Neue Projektbezeichnung", 15, 14);
-    beschriftung->setFont(platform::pixelFont(Schriftart, 11, true));
+    beschriftung->setFont(platform::pixelFont(schriftart, 11, true));
     platform::setTextColour(*beschriftung, QColor(0x00, 0x00, 0x80));
     beschriftung->adjustSize();
 
     Neu_Projekt = new QLineEdit(Navigation);
     Neu_Projekt->setObjectName("Neu_Projekt");
     Neu_Projekt->setGeometry(15, 30, 316, 24);
-    Neu_Projekt->setFont(platform::pixelFont(Schriftart, 13));
+    Neu_Projekt->setFont(platform::pixelFont(schriftart, 13));
 
     Gauge1 = new QProgressBar(Navigation);
     Gauge1->setObjectName("Gauge1");
@@ -86,7 +86,7 @@ void TFProjektVerwaltung::Layout_aufbauen()
     ProjektBox = new QListWidget(this);
     ProjektBox->setObjectName("ProjektBox");
     ProjektBox->setFrameShape(QFrame::NoFrame);
-    ProjektBox->setFont(platform::pixelFont(Schriftart, 13));
+    ProjektBox->setFont(platform::pixelFont(schriftart, 13));
     ProjektBox->setSelectionMode(QAbstractItemView::SingleSelection);
     ProjektBox->setUniformItemSizes(true);
     ProjektBox->setItemDelegate(new ProjektVerwaltungZeichner(ProjektBox));

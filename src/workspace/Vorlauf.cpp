@@ -20,7 +20,7 @@ QString katalogPfad(const QString& dateiname)
 
 } // namespace
 
-void Pfade_setzen(const QString& programmVerzeichnis)
+void pfadeSetzen(const QString& programmVerzeichnis)
 {
     Dir = programmVerzeichnis.endsWith('/') ? programmVerzeichnis : programmVerzeichnis + '/';
     Hauptverz = Dir;
@@ -42,7 +42,7 @@ void Pfade_setzen(const QString& programmVerzeichnis)
     Master_TechnikRaum_Pfad = katalogPfad("Massn_Technikraum");
 }
 
-void Arbeitsbereich_anlegen()
+void arbeitsbereichAnlegen()
 {
     // Parents come first: DatProj before its folders, Dokumente before its store folder.
     for (const QString* ordner : {&Verz, &Keldortemp_verz, &Projekte_verz, &Einstellungen_Verz, &Anhang_Verz,
@@ -54,7 +54,7 @@ void Arbeitsbereich_anlegen()
         platform::createEmptyFile(Einstellung_Pfad);
 }
 
-void Pfade_zuruecksetzen()
+void pfadeZuruecksetzen()
 {
     pfade = Pfade();
 }
@@ -75,16 +75,16 @@ int TFVorlauf::FormShow(const QString& programmVerzeichnis)
     using namespace Vorlauf;
 
     const bool bereit = platform::runCommand([&] {
-        Pfade_setzen(programmVerzeichnis);
-        Arbeitsbereich_anlegen();
+        pfadeSetzen(programmVerzeichnis);
+        arbeitsbereichAnlegen();
     });
     if (!bereit)
         return 1;
 
     if (m_hauptfenster) {
         const bool geladen = platform::runCommand([&] {
-            m_hauptfenster->Gitter_auslegen();
-            m_hauptfenster->Stammdaten_laden();
+            m_hauptfenster->gitterAuslegen();
+            m_hauptfenster->stammdatenLaden();
         });
         if (!geladen)
             return 1;

@@ -86,14 +86,14 @@ constexpr int HFuss_text_mitte = 1000;
 
 // Derives the workspace paths from the program folder. Catalogue files keep the name they
 // have in the catalogue folder, whatever its letter case, since they come from Windows.
-void Pfade_setzen(const QString& programmVerzeichnis);
+void pfadeSetzen(const QString& programmVerzeichnis);
 
 // Creates the missing data folders (one level each, in order) and an empty settings file when
 // there is none. Throws platform::Error when a folder or the file cannot be made.
-void Arbeitsbereich_anlegen();
+void arbeitsbereichAnlegen();
 
 // Forgets every path (tests start each case afresh).
-void Pfade_zuruecksetzen();
+void pfadeZuruecksetzen();
 
 } // namespace Vorlauf
 

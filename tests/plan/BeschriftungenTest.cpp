@@ -28,7 +28,7 @@
 namespace {
 
 // The size the windows are laid out for.
-const QSize Entwurfsgroesse(1360, 760);
+const QSize entwurfsgroesse(1360, 760);
 
 QString name(const QWidget* w)
 {
@@ -179,8 +179,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         // The test screen is smaller than the windows' design, so they are shown unmaximised.
         w.setWindowState(Qt::WindowNoState);
-        w.resize(Entwurfsgroesse);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == Entwurfsgroesse; }));
+        w.resize(entwurfsgroesse);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.size() == entwurfsgroesse; }));
     }
 };
 
@@ -219,16 +219,16 @@ TEST_F(BeschriftungenTest, PlanAndHistoryGridsGrowAndShrinkWithTheWindowsHeight)
     for (const auto& [seite, grid] : gitter) {
         SCOPED_TRACE(grid->objectName().toStdString());
         fenster.PageControl1->setCurrentWidget(seite);
-        for (const int hoehe : {Entwurfsgroesse.height() + 120, Entwurfsgroesse.height() - 60}) {
+        for (const int hoehe : {entwurfsgroesse.height() + 120, entwurfsgroesse.height() - 60}) {
             const QRect vorher = grid->geometry();
-            fenster.resize(Entwurfsgroesse.width(), hoehe);
+            fenster.resize(entwurfsgroesse.width(), hoehe);
             ASSERT_TRUE(QTest::qWaitFor([&] { return fenster.height() == hoehe; }));
             EXPECT_EQ(grid->geometry().topLeft(), vorher.topLeft());
             EXPECT_EQ(grid->width(), vorher.width());
             EXPECT_EQ(seite->height() - grid->geometry().bottom() - 1, 8)
                 << "its distance to the bottom edge";
         }
-        fenster.resize(Entwurfsgroesse);
+        fenster.resize(entwurfsgroesse);
     }
 }
 

@@ -20,8 +20,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tmp.isValid());
-        Projekt_Grid_auslegen(plan);
-        Kapitel_grid_auslegen(kapitel.gridModel());
+        projektGridAuslegen(plan);
+        kapitelGridAuslegen(kapitel.gridModel());
     }
 
     QTemporaryDir tmp;
@@ -70,7 +70,7 @@ TEST_F(PlanGridTest, LineBreaksPastedIntoACellBecomeBlanksAndTheRowSurvivesSaveA
 
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        Plandatei_laden(pfad, plan.gridModel(), kapitel.gridModel());
+        plandateiLaden(pfad, plan.gridModel(), kapitel.gridModel());
         const int zeilen = plan.rowCount();
         QList<QStringList> erwartet;
         for (int r = 0; r < zeilen; ++r)
@@ -92,7 +92,7 @@ TEST_F(PlanGridTest, LineBreaksPastedIntoACellBecomeBlanksAndTheRowSurvivesSaveA
 
         Speicher_Massnahmen(pfad, plan.gridModel());
         EXPECT_FALSE(fixtures::bytes(pfad).contains('\n' + QByteArray("[Anhang]")));
-        Plandatei_laden(pfad, plan.gridModel(), kapitel.gridModel());
+        plandateiLaden(pfad, plan.gridModel(), kapitel.gridModel());
 
         ASSERT_EQ(plan.rowCount(), zeilen);
         for (int r = 0; r < zeilen; ++r)

@@ -86,7 +86,7 @@ TEST_F(ProjektLebenTest, ARememberedProjectThatIsNotThereLetsTheUserChoose)
         TFProjektplan neu;
         vorlauf.setHauptfenster(&neu);
         verwaltung.setHauptfenster(&neu);
-        neu.Gitter_auslegen();
+        neu.gitterAuslegen();
         letztesProjekt(name);
         dialoge->onModal([](platform::Form& f) {
             EXPECT_EQ(f.objectName(), "FProjektVerwaltung");

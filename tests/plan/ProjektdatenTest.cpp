@@ -51,8 +51,8 @@ protected:
     {
         ASSERT_TRUE(tmp.isValid());
         platform::setClockForTests(QDateTime(heute, QTime(9, 30)));
-        seite.Historie_auslegen();
-        seite.Felder_leeren();
+        seite.historieAuslegen();
+        seite.felderLeeren();
     }
     void TearDown() override { platform::setClockForTests(QDateTime()); }
 
@@ -68,11 +68,11 @@ protected:
     // What the main window does when a project is opened, and at a save point.
     static void oeffnen(ProjektdatenSeite& s, const QString& pfad, const QString& ordner)
     {
-        s.Projektdaten_zeigen(Projektdaten_lesen(pfad), ordner);
+        s.projektdatenZeigen(projektdatenLesen(pfad), ordner);
     }
     static void speichern(const ProjektdatenSeite& s, const QString& pfad)
     {
-        Projektdaten_schreiben(pfad, s.Projektdaten_sammeln());
+        projektdatenSchreiben(pfad, s.projektdatenSammeln());
     }
 
     static void zeileSetzen(ProjektdatenSeite& s, int row, const QStringList& zellen)
@@ -136,7 +136,7 @@ TEST_F(ProjektdatenTest, HistoryRowsWithGapsCloseUpAndCellsSurviveTheRoundTrip)
     EXPECT_EQ(ini.readString("Historie", "3"), "\"\"\"Zitat\"\"\",,\"\"\"Ende\"\"\"");
 
     ProjektdatenSeite gelesen;
-    gelesen.Historie_auslegen();
+    gelesen.historieAuslegen();
     oeffnen(gelesen, datei(), "Ordner");
     EXPECT_EQ(gelesen.Bez_Projekt->text(), "Rathaus Nord");
     EXPECT_EQ(gelesen.Start_Projekt->date(), QDate(2024, 2, 1));
@@ -156,7 +156,7 @@ TEST_F(ProjektdatenTest, HistoryRowsWithGapsCloseUpAndCellsSurviveTheRoundTrip)
     EXPECT_EQ(nachher.readSection("Historie"), QStringList({"1", "3"}));
 
     // With every row emptied the section disappears.
-    gelesen.Historie_leeren();
+    gelesen.historieLeeren();
     speichern(gelesen, datei());
     EXPECT_FALSE(platform::IniFile(datei()).sectionExists("Historie"));
     EXPECT_EQ(platform::IniFile(datei()).readString("Projektdaten", "Bezeichnung"), "Rathaus Nord");
@@ -221,7 +221,7 @@ TEST_F(ProjektdatenTest, OpeningReplacesWhatTheProjectBeforeShowed)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
         ProjektdatenSeite s;
-        s.Historie_auslegen();
+        s.historieAuslegen();
         lesen("historie_felder", s, "Vorher");
         ASSERT_EQ(s.Historie_Grid->rowCount(), 38);
 
@@ -266,7 +266,7 @@ TEST_F(ProjektdatenTest, UnreadableDateShowsTodayAndIsWrittenBackUntilTheUserCha
 
     // Emptying the fields and another reading forget what an earlier file held.
     lesen("unlesbare_daten", seite, "Schule");
-    seite.Felder_leeren();
+    seite.felderLeeren();
     speichern(seite, pfad);
     EXPECT_EQ(platform::IniFile(pfad).readString("Projektdaten", "Ende Datum"), "18.06.2025");
 
@@ -304,12 +304,12 @@ TEST_F(ProjektdatenTest, ReaderGivesTheStoredTextsAndTellsAMissingHistoryFromAnE
         const QString pfad = fall.fixture
                                  ? fixtures::copy(QString("projektdaten/") + fall.fixture, tmp.path())
                                  : datei("fehlt");
-        const Projektdaten daten = Projektdaten_lesen(pfad);
-        EXPECT_EQ(daten.Bezeichnung, fall.bezeichnung);
-        EXPECT_EQ(daten.Start_Datum, fall.start);
-        EXPECT_EQ(daten.Ende_Datum, fall.ende);
+        const Projektdaten daten = projektdatenLesen(pfad);
+        EXPECT_EQ(daten.bezeichnung, fall.bezeichnung);
+        EXPECT_EQ(daten.startDatum, fall.start);
+        EXPECT_EQ(daten.endeDatum, fall.ende);
         EXPECT_EQ(daten.hatHistorie, fall.hatHistorie);
-        EXPECT_EQ(daten.Historie, fall.historie);
+        EXPECT_EQ(daten.historie, fall.historie);
     }
 
     // An empty history section still makes room for new entries below the titles.
@@ -322,12 +322,12 @@ TEST_F(ProjektdatenTest, WriterReplacesTheHistoryAndKeepsWhatElseTheFileHolds)
 {
     const QString pfad = fixtures::copy("projektdaten/fremde_eintraege", tmp.path());
     Projektdaten daten;
-    daten.Bezeichnung = "Lager Ost";
-    daten.Start_Datum = "01.03.2024";
-    daten.Ende_Datum = "kein Datum";
-    daten.Historie = {{"", " ", ""}, {"neu", "Jens", "02.02.2024"}, {}, {"\t", "a b", "\"x\""}};
+    daten.bezeichnung = "Lager Ost";
+    daten.startDatum = "01.03.2024";
+    daten.endeDatum = "kein Datum";
+    daten.historie = {{"", " ", ""}, {"neu", "Jens", "02.02.2024"}, {}, {"\t", "a b", "\"x\""}};
 
-    Projektdaten_schreiben(pfad, daten);
+    projektdatenSchreiben(pfad, daten);
 
     const platform::IniFile ini(pfad);
     EXPECT_EQ(ini.readSection("Projektdaten"),
@@ -340,8 +340,8 @@ TEST_F(ProjektdatenTest, WriterReplacesTheHistoryAndKeepsWhatElseTheFileHolds)
     EXPECT_EQ(ini.readSection("Historie"), QStringList({"2", "4"}));
     EXPECT_EQ(ini.readString("Historie", "4"), "\"\t\",\"a b\",\"\"\"x\"\"\"");
 
-    const Projektdaten gelesen = Projektdaten_lesen(pfad);
-    EXPECT_EQ(gelesen.Historie, (QList<QStringList>{{"neu", "Jens", "02.02.2024"}, {"\t", "a b", "\"x\""}}));
+    const Projektdaten gelesen = projektdatenLesen(pfad);
+    EXPECT_EQ(gelesen.historie, (QList<QStringList>{{"neu", "Jens", "02.02.2024"}, {"\t", "a b", "\"x\""}}));
 }
 
 // The page on screen, so that it can be clicked and typed into.
@@ -399,9 +399,9 @@ TEST_F(ProjektdatenBedienungTest, ProgramFillingReportsNoChange)
     QSignalSpy meldungen(&seite, &ProjektdatenSeite::Projektdaten_Change);
     lesen("historie_felder", seite);
     lesen("unlesbare_daten", seite);
-    seite.Felder_leeren();
-    seite.Historie_auslegen();
-    seite.Historie_leeren();
+    seite.felderLeeren();
+    seite.historieAuslegen();
+    seite.historieLeeren();
     EXPECT_EQ(meldungen.count(), 0);
 }
 
@@ -442,7 +442,7 @@ TEST_F(ProjektdatenBedienungTest, LineBreaksPastedIntoAHistoryCellBecomeBlanks)
     speichern(seite, datei());
 
     ProjektdatenSeite wieder;
-    wieder.Historie_auslegen();
+    wieder.historieAuslegen();
     oeffnen(wieder, datei(), "Ordner");
     EXPECT_EQ(wieder.Bez_Projekt->text(), "Rathaus");
     EXPECT_EQ(wieder.Historie_Grid->rowCells(1), QStringList({eintrag, "Anna Meier", "01.03.2024"}));

@@ -19,8 +19,8 @@ class ProjektplanTest : public testing::Test
 protected:
     void SetUp() override
     {
-        fenster.Gitter_auslegen();
-        fenster.Stammdaten_laden();
+        fenster.gitterAuslegen();
+        fenster.stammdatenLaden();
     }
 
     QTemporaryDir tmp;
@@ -42,7 +42,7 @@ TEST_F(ProjektplanTest, StatusListHoldsTheFiveStatesInOrder)
     for (int i = 0; i < fenster.StatusCombo->count(); ++i)
         eintraege << fenster.StatusCombo->itemText(i);
     EXPECT_EQ(eintraege, (QStringList{"nein", "in Bearbeitung", "teilweise", "erfüllt", "nicht notwendig"}));
-    fenster.Stammdaten_laden();
+    fenster.stammdatenLaden();
     EXPECT_EQ(fenster.StatusCombo->count(), 5) << "filling again replaces the entries";
 }
 

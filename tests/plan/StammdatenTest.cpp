@@ -37,12 +37,12 @@ using benutzer::einfuegen;
 using benutzer::klicken;
 using benutzer::zelleKlicken;
 
-const QStringList Rollen = {"Projektverantwortlicher",
-                            "Informationssicherheitsbeauftragter",
-                            "IT-Leitung",
-                            "Datenschutzbeauftragter",
-                            "Prüfender",
-                            "Externe Berater"};
+const QStringList rollenNamen = {"Projektverantwortlicher",
+                                 "Informationssicherheitsbeauftragter",
+                                 "IT-Leitung",
+                                 "Datenschutzbeauftragter",
+                                 "Prüfender",
+                                 "Externe Berater"};
 
 // The page as the start-up leaves it: grids laid out, master data loaded from a file of the
 // temporary folder (missing unless a test puts one there).
@@ -52,18 +52,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tmp.isValid());
-        Vorlauf::Pfade_zuruecksetzen();
-        Vorlauf::Pfade_setzen(tmp.path());
+        Vorlauf::pfadeZuruecksetzen();
+        Vorlauf::pfadeSetzen(tmp.path());
         pfad = tmp.path() + "/Stammdaten";
-        seite.Gitter_auslegen();
-        seite.Stammdaten_laden(pfad);
+        seite.gitterAuslegen();
+        seite.stammdatenLaden(pfad);
     }
-    void TearDown() override { Vorlauf::Pfade_zuruecksetzen(); }
+    void TearDown() override { Vorlauf::pfadeZuruecksetzen(); }
 
     void ladenAus(const QString& fixture)
     {
         fixtures::copy(fixture, tmp.path(), "Stammdaten");
-        seite.Stammdaten_laden(pfad);
+        seite.stammdatenLaden(pfad);
     }
 
     platform::StringGrid& personen() { return *seite.Stamm_Personen; }
@@ -134,7 +134,7 @@ TEST_F(StammdatenTest, MissingFileGivesTheRolesNoPersonsAndAFileOfTheManagementA
     for (int r = 1; r < 30; ++r)
         EXPECT_EQ(personen().rowCells(r).mid(1).join(QString()), QString()) << r;
 
-    EXPECT_EQ(spalte(*seite.Pers_Team, 0, 0, 5), Rollen);
+    EXPECT_EQ(spalte(*seite.Pers_Team, 0, 0, 5), rollenNamen);
     EXPECT_EQ(spalte(*seite.Pers_Team, 1, 0, 5), QStringList(6, QString()));
     EXPECT_EQ(seite.Pers_Team->rowCount(), 6);
     EXPECT_EQ(seite.Pers_Team->fixedRows(), 0);
@@ -148,7 +148,7 @@ TEST_F(StammdatenTest, MissingFileGivesTheRolesNoPersonsAndAFileOfTheManagementA
 
 TEST_F(StammdatenTest, ControlsCarryTheirCaptionsAndTheHiddenOnesStayHidden)
 {
-    EXPECT_EQ(seite.Memo1->toPlainText().split('\n'), Rollen);
+    EXPECT_EQ(seite.Memo1->toPlainText().split('\n'), rollenNamen);
     EXPECT_TRUE(seite.Memo1->isHidden());
     EXPECT_TRUE(seite.Stamm_Status->isHidden());
     EXPECT_FALSE(seite.Stamm_Status->isEnabled());
@@ -158,7 +158,7 @@ TEST_F(StammdatenTest, ControlsCarryTheirCaptionsAndTheHiddenOnesStayHidden)
     EXPECT_EQ(seite.anfuegen->text(), "anfügen");
     EXPECT_EQ(seite.ueberschreiben->text(), "überschreiben");
     EXPECT_TRUE(seite.anfuegen->isChecked());
-    EXPECT_TRUE(seite.Keldor_Pfad().isEmpty());
+    EXPECT_TRUE(seite.keldorPfad().isEmpty());
     EXPECT_EQ(seite.keldor_CheckListBox->count(), 0);
 }
 
@@ -201,8 +201,8 @@ TEST_F(StammdatenTest, SaveWritesTheFileAsTheProfileFunctionsWouldAndLoadBringsI
     EXPECT_EQ(gespeichert, fixtures::bytes(einzeln));
 
     StammdatenSeite neu;
-    neu.Gitter_auslegen();
-    neu.Stammdaten_laden(pfad);
+    neu.gitterAuslegen();
+    neu.stammdatenLaden(pfad);
     EXPECT_EQ(neu.anwenderZeilen(), (QStringList{"Stadtverwaltung Musterstädt", "", "Hauptstraße 1", ""}));
     EXPECT_EQ(neu.Stamm_Personen->rowCells(1),
               (QStringList{"2", "Müller", "Leiter IT", "0711 1234", "mueller@stadt.de", " "}));
@@ -210,7 +210,7 @@ TEST_F(StammdatenTest, SaveWritesTheFileAsTheProfileFunctionsWouldAndLoadBringsI
     EXPECT_EQ(neu.Stamm_Personen->rowCells(3),
               (QStringList{"4", "Weiß, Anna", "Datenschutz", "0711 99", "weiss@stadt.de", "Raum 3"}));
     EXPECT_EQ(neu.Stamm_Personen->rowCells(4).mid(1).join(QString()), QString());
-    EXPECT_EQ(spalte(*neu.Pers_Team, 0, 0, 5), Rollen);
+    EXPECT_EQ(spalte(*neu.Pers_Team, 0, 0, 5), rollenNamen);
     EXPECT_EQ(spalte(*neu.Pers_Team, 1, 0, 5),
               (QStringList{"Anna Alt", "", "Carl", "Dora", "Emil", "Frida"}));
     EXPECT_EQ(neu.Untern_Leit_Edit->text(), "Bürgermeisterin Öztürk");
@@ -229,7 +229,7 @@ TEST_F(StammdatenTest, WrappedLineIsSavedAsTheLinesTheMemoShows)
     EXPECT_EQ(platform::IniFile(pfad).readSectionValues("Anwender Info"), angezeigt);
 
     StammdatenSeite neu;
-    neu.Stammdaten_laden(pfad);
+    neu.stammdatenLaden(pfad);
     EXPECT_EQ(neu.anwenderZeilen(), angezeigt);
     EXPECT_EQ(neu.Anwender_Info->document()->blockCount(), angezeigt.size() + 1)
         << "each piece comes back as a line of its own";
@@ -331,8 +331,8 @@ TEST_F(StammdatenTest, PastedLineBreaksInTheManagementBecomeBlanksAndTheFileKeep
         EXPECT_EQ(fixtures::bytes(pfad), vorher.chopped(alteZeile.size()) + "Unternehm_Leitung=" +
                                              platform::encodeCp1252(fall.wert) + "\r\n");
         StammdatenSeite neu;
-        neu.Gitter_auslegen();
-        neu.Stammdaten_laden(pfad);
+        neu.gitterAuslegen();
+        neu.stammdatenLaden(pfad);
         EXPECT_EQ(neu.Untern_Leit_Edit->text(), fall.wert);
     }
 }
@@ -384,7 +384,7 @@ TEST_F(StammdatenTest, ChangeSignalOnClicksAndTypingButNotOnTheLoad)
     }
 
     QSignalSpy spion(&seite, &StammdatenSeite::Stammdaten_Change);
-    seite.Stammdaten_laden(pfad);
+    seite.stammdatenLaden(pfad);
     EXPECT_EQ(spion.count(), 0);
 }
 
@@ -407,10 +407,10 @@ TEST_F(KeldorTest, FolderChoiceListsTheNamesTickedWhateverTheLetterCaseOfItsFile
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.ordner);
-        seite.Stammdaten_laden(pfad);
+        seite.stammdatenLaden(pfad);
         keldorWaehlen(keldor(fall.ordner));
 
-        EXPECT_EQ(seite.Keldor_Pfad(), keldor(fall.ordner));
+        EXPECT_EQ(seite.keldorPfad(), keldor(fall.ordner));
         EXPECT_EQ(listeneintraege(), fall.eintraege);
         seite.uebernehmen->click();
         EXPECT_EQ(personen().cell(1, 1), fall.ersterName);
@@ -429,11 +429,11 @@ TEST_F(KeldorTest, FolderWithoutTheMarkIsShownButKeepsTheListAndCancelChangesNot
     keldorWaehlen(keldor("folder_without_marker"));
     EXPECT_EQ(dialoge->texts("message"),
               QStringList{"keine KELDOR Daten gefunden.\nBitte wählen Sie ein anderes Verzeichnis !"});
-    EXPECT_EQ(seite.Keldor_Pfad(), keldor("folder_without_marker"));
+    EXPECT_EQ(seite.keldorPfad(), keldor("folder_without_marker"));
     EXPECT_EQ(listeneintraege(), vorher);
 
     keldorWaehlen(QString());
-    EXPECT_EQ(seite.Keldor_Pfad(), keldor("folder_without_marker"));
+    EXPECT_EQ(seite.keldorPfad(), keldor("folder_without_marker"));
     EXPECT_EQ(listeneintraege(), vorher);
 }
 
@@ -460,7 +460,7 @@ TEST_F(KeldorTest, AppendFillsEmptyRowsThenAddsRowsAndNeverOverwritesAPerson)
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
-        seite.Stammdaten_laden(pfad);
+        seite.stammdatenLaden(pfad);
         for (int r : fall.belegt) {
             if (r > 0)
                 setzePerson(r, {QStringLiteral("Alt %1").arg(r)});
@@ -529,7 +529,7 @@ TEST_F(KeldorTest, OverwriteWithNobodyToTakeKeepsThePersons)
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
-        seite.Stammdaten_laden(pfad);
+        seite.stammdatenLaden(pfad);
         setzePerson(1, {"Bleibt", "Leitung"});
         keldorWaehlen(keldor("keldor_folder"));
         fall.vorbereiten();

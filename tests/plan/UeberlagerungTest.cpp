@@ -16,7 +16,7 @@
 
 namespace {
 
-const QColor Creme(0xFF, 0xFB, 0xF0);
+const QColor cremefarbe(0xFF, 0xFB, 0xF0);
 
 double helligkeit(const QColor& c)
 {
@@ -148,9 +148,10 @@ TEST_F(UeberlagerungTest, PersonAndStatusListsKeepTheirCreamFace)
         zelleBetreten(fall.col, 2);
         const QImage bild = fall.liste->grab().toImage();
         const QColor flaeche = bild.pixelColor(bild.width() / 3, bild.height() / 2);
-        const bool cremig = std::abs(flaeche.red() - Creme.red()) <= 12 &&
-                            std::abs(flaeche.green() - Creme.green()) <= 12 &&
-                            std::abs(flaeche.blue() - Creme.blue()) <= 12 && flaeche.blue() < flaeche.red();
+        const bool cremig = std::abs(flaeche.red() - cremefarbe.red()) <= 12 &&
+                            std::abs(flaeche.green() - cremefarbe.green()) <= 12 &&
+                            std::abs(flaeche.blue() - cremefarbe.blue()) <= 12 &&
+                            flaeche.blue() < flaeche.red();
         EXPECT_EQ(cremig, fall.creme) << flaeche.name().toStdString();
     }
 }

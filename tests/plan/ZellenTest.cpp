@@ -25,10 +25,10 @@ using benutzer::offenerEditor;
 using benutzer::tippen;
 using benutzer::waehlen;
 
-const QColor Rot(0xFF, 0x00, 0x00);
-const QColor Gelb(0xFF, 0xFF, 0x00);
-const QColor Gruen(0x00, 0xCD, 0x00);
-const QColor Weiss(0xFF, 0xFF, 0xFF);
+const QColor rot(0xFF, 0x00, 0x00);
+const QColor gelb(0xFF, 0xFF, 0x00);
+const QColor gruen(0x00, 0xCD, 0x00);
+const QColor weiss(0xFF, 0xFF, 0xFF);
 
 // The general plan of a project "Rathaus" opened in a shown main window. Row 2 holds a person,
 // a cost of 120, a date, a priority and the status "teilweise"; row 3 holds no person, cost,
@@ -138,8 +138,8 @@ TEST_F(ZellenTest, StatusChoiceWritesEntersTheColourCellAndPaintsIt)
     EXPECT_EQ(grid()->row(), 2);
     EXPECT_EQ(sichtbareUeberlagerungen(), 0);
     EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
-    EXPECT_EQ(gemalteFarbe(5, 2), Gruen);
-    EXPECT_EQ(gemalteFarbe(5, 4), Rot);
+    EXPECT_EQ(gemalteFarbe(5, 2), gruen);
+    EXPECT_EQ(gemalteFarbe(5, 4), rot);
 }
 
 TEST_F(ZellenTest, ListChoiceWritesOnlyItsCell)
@@ -209,8 +209,8 @@ TEST_F(ZellenTest, StatusColourFollowsTheStatusText)
         int col;
         std::optional<QColor> farbe;
     } faelle[] = {
-        {"nein", 5, Rot},           {"in Bearbeitung", 5, Gelb}, {"teilweise", 5, Gelb},
-        {"erfüllt", 5, Gruen},      {"ERFÜLLT", 5, Gruen},       {"Nicht Notwendig", 5, Weiss},
+        {"nein", 5, rot},           {"in Bearbeitung", 5, gelb}, {"teilweise", 5, gelb},
+        {"erfüllt", 5, gruen},      {"ERFÜLLT", 5, gruen},       {"Nicht Notwendig", 5, weiss},
         {"", 5, std::nullopt},      {" ", 5, std::nullopt},      {"foo", 5, std::nullopt},
         {" nein", 5, std::nullopt}, {"nein", 4, std::nullopt},   {"nein", 6, std::nullopt},
     };

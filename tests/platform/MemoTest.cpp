@@ -25,10 +25,10 @@ using platform::Memo;
 
 namespace {
 
-const QString Absatz = QStringLiteral(
+const QString absatz = QStringLiteral(
     "Die Firewall wird jeden Montag geprüft, das Protokoll kommt in den Ordner der Revision und "
     "wird dort drei Jahre lang aufbewahrt, danach gelöscht.");
-const QString LangesWort = QStringLiteral("Datensicherungsverfahrensbeschreibungsunterlagenverzeichnis");
+const QString langesWort = QStringLiteral("Datensicherungsverfahrensbeschreibungsunterlagenverzeichnis");
 
 std::string show(const QStringList& lines)
 {
@@ -74,19 +74,19 @@ struct Shape
 };
 
 const Shape shapes[] = {
-    {"one paragraph", Absatz, 200, 300, Qt::ScrollBarAsNeeded, {}},
-    {"narrow", Absatz, 90, 400, Qt::ScrollBarAsNeeded, {}},
-    {"taller than the memo", Absatz + u'\n' + Absatz, 200, 60, Qt::ScrollBarAsNeeded, {}},
-    {"bar always on", Absatz, 200, 300, Qt::ScrollBarAlwaysOn, {}},
-    {"bar always off", Absatz + u'\n' + Absatz, 200, 60, Qt::ScrollBarAlwaysOff, {}},
-    {"word wider than the memo", LangesWort + u' ' + Absatz, 150, 400, Qt::ScrollBarAsNeeded, {}},
+    {"one paragraph", absatz, 200, 300, Qt::ScrollBarAsNeeded, {}},
+    {"narrow", absatz, 90, 400, Qt::ScrollBarAsNeeded, {}},
+    {"taller than the memo", absatz + u'\n' + absatz, 200, 60, Qt::ScrollBarAsNeeded, {}},
+    {"bar always on", absatz, 200, 300, Qt::ScrollBarAlwaysOn, {}},
+    {"bar always off", absatz + u'\n' + absatz, 200, 60, Qt::ScrollBarAlwaysOff, {}},
+    {"word wider than the memo", langesWort + u' ' + absatz, 150, 400, Qt::ScrollBarAsNeeded, {}},
     {"paragraphs and empty lines",
-     QStringLiteral("Erste Zeile\n\n") + Absatz + u'\n',
+     QStringLiteral("Erste Zeile\n\n") + absatz + u'\n',
      240,
      300,
      Qt::ScrollBarAsNeeded,
      {}},
-    {"style sheet frame", Absatz, 200, 300, Qt::ScrollBarAsNeeded,
+    {"style sheet frame", absatz, 200, 300, Qt::ScrollBarAsNeeded,
      QStringLiteral("QPlainTextEdit { background-color: white; border: 6px solid gray; }")},
 };
 
@@ -155,7 +155,7 @@ TEST(MemoLines, CountTheScrollBarWhereTheMemoShowsIt)
 
     // Text that grows while the memo is shown, between those heights.
     memo.resize(width, 220);
-    for (const QString& text : {Absatz, s.text, Absatz, s.text + u'\n' + s.text}) {
+    for (const QString& text : {absatz, s.text, absatz, s.text + u'\n' + s.text}) {
         memo.setPlainText(text);
         EXPECT_EQ(show(memo.lines()), show(displayedLines(memo)));
     }
@@ -205,7 +205,7 @@ TEST(MemoLines, WrapALongParagraphAtTheMemoWidth)
     Memo narrow(&window);
     for (Memo* memo : {&wide, &narrow}) {
         memo->setFont(memoFont());
-        memo->setPlainText(LangesWort + u' ' + Absatz);
+        memo->setPlainText(langesWort + u' ' + absatz);
     }
     wide.setGeometry(0, 0, 300, 400);
     narrow.setGeometry(0, 0, 150, 400);
@@ -217,8 +217,8 @@ TEST(MemoLines, WrapALongParagraphAtTheMemoWidth)
     for (const QStringList& lines : {wideLines, narrowLines}) {
         SCOPED_TRACE(show(lines));
         // Broken at blanks except inside the word that is wider than the memo.
-        EXPECT_TRUE(LangesWort.startsWith(lines.first()) && lines.first() != LangesWort);
-        QString withoutBlanks = LangesWort + Absatz;
+        EXPECT_TRUE(langesWort.startsWith(lines.first()) && lines.first() != langesWort);
+        QString withoutBlanks = langesWort + absatz;
         withoutBlanks.remove(u' ');
         QString joined = lines.join(QString());
         joined.remove(u' ');
@@ -292,7 +292,7 @@ protected:
     }
 
     QWidget* viewport() { return m_memo->viewport(); }
-    int edits() const { return m_edited.size(); }
+    int edits() const { return int(m_edited.size()); }
 
     QWidget m_window;
     Memo* m_memo = new Memo(&m_window);

@@ -19,10 +19,10 @@ void ProgrammOrdner::SetUp()
         for (const QString& katalog : m_vorgaben.kataloge)
             fixtures::copy(katalog, katalogordner);
     }
-    Vorlauf::Pfade_setzen(tmp.path());
-    Vorlauf::Arbeitsbereich_anlegen();
-    fenster.Gitter_auslegen();
-    fenster.Stammdaten_laden();
+    Vorlauf::pfadeSetzen(tmp.path());
+    Vorlauf::arbeitsbereichAnlegen();
+    fenster.gitterAuslegen();
+    fenster.stammdatenLaden();
 }
 
 void ProgrammOrdner::TearDown()

@@ -5,7 +5,7 @@
 Programmfenster::Programmfenster()
 {
     platform::resetTerminationForTests();
-    Vorlauf::Pfade_zuruecksetzen();
+    Vorlauf::pfadeZuruecksetzen();
     FVorlauf = &vorlauf;
     FProjektVerwaltung = &verwaltung;
     vorlauf.setHauptfenster(&fenster);
@@ -16,6 +16,6 @@ Programmfenster::~Programmfenster()
 {
     FVorlauf = nullptr;
     FProjektVerwaltung = nullptr;
-    Vorlauf::Pfade_zuruecksetzen();
+    Vorlauf::pfadeZuruecksetzen();
     platform::resetTerminationForTests();
 }

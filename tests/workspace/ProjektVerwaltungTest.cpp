@@ -38,7 +38,7 @@ using benutzer::klicken;
 
 // The notes keys of a plan built at midnight of 15 March 2026: the prefix, day 46096 and the
 // grid row.
-const QString Tag = QStringLiteral("46096");
+const QString tagesnummer = QStringLiteral("46096");
 
 // Notes the gauge's value at each of its paints.
 class Malprotokoll : public QObject
@@ -111,24 +111,25 @@ QStringList planErwartet(const QString& praefix, int ersteZeile, const QList<QSt
     int zeile = ersteZeile;
     for (const QStringList& satz : saetze) {
         const QString nummer = QString::number(zeile);
-        zeilen << "Gridzeile" + nummer + '=' + satz[0] + '|' + satz[1] + "|nein|" + praefix + Tag + nummer;
+        zeilen << "Gridzeile" + nummer + '=' + satz[0] + '|' + satz[1] + "|nein|" + praefix + tagesnummer +
+                      nummer;
         ++zeile;
     }
     return zeilen;
 }
 
-const QList<QStringList> Allgemein = {{"", "ISMS.1 Sicherheitsmanagement"},
-                                      {"ISMS.1.A1", "Übernahme der Gesamtverantwortung (B)"},
-                                      {"ISMS.1.A2", "Festlegung der Sicherheitsziele (B)"}};
-const QList<QStringList> System = {{"", "SYS.2.1 Allgemeiner Client"},
-                                   {"SYS.2.1.A1", "Sichere Benutzendenauthentisierung (B)"}};
-const QList<QStringList> Infrastruktur = {{"", "INF.1 Allgemeines Gebäude"},
-                                          {"INF.1.A1", "Planung der Gebäudeabsicherung (B)"},
-                                          {"INF.1.A2", "Angepasste Aufteilung der Stromkreise (B)"}};
+const QList<QStringList> allgemeinSaetze = {{"", "ISMS.1 Sicherheitsmanagement"},
+                                            {"ISMS.1.A1", "Übernahme der Gesamtverantwortung (B)"},
+                                            {"ISMS.1.A2", "Festlegung der Sicherheitsziele (B)"}};
+const QList<QStringList> systemSaetze = {{"", "SYS.2.1 Allgemeiner Client"},
+                                         {"SYS.2.1.A1", "Sichere Benutzendenauthentisierung (B)"}};
+const QList<QStringList> infrastrukturSaetze = {{"", "INF.1 Allgemeines Gebäude"},
+                                                {"INF.1.A1", "Planung der Gebäudeabsicherung (B)"},
+                                                {"INF.1.A2", "Angepasste Aufteilung der Stromkreise (B)"}};
 
-const QString KeinProjekt =
+const QString keinProjekt =
     QStringLiteral("Es wurde noch kein Projekt angelegt!\r\nBitte fügen Sie ein Projekt hinzu.");
-const QString Beenden =
+const QString beendenFrage =
     QStringLiteral("Es wurde noch kein Projekt angelegt!\r\n"
                    "Bitte fügen Sie ein Projekt hinzu. Ohne Projekt ist eine Bearbeitung nicht "
                    "möglich.\r\n"
@@ -209,7 +210,7 @@ TEST_F(ProjektVerwaltungTest, FirstStartWithoutProjectOffersOnlyToEnd)
         EXPECT_EQ(&f, &verwaltung);
         f.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
-        EXPECT_EQ(dialoge->texts("message"), QStringList{KeinProjekt});
+        EXPECT_EQ(dialoge->texts("message"), QStringList{keinProjekt});
         EXPECT_EQ(verwaltung.ProjektBox->count(), 0);
 
         klicken(verwaltung.Fertig);
@@ -227,7 +228,7 @@ TEST_F(ProjektVerwaltungTest, FirstStartWithoutProjectOffersOnlyToEnd)
 
     EXPECT_TRUE(platform::terminating());
     EXPECT_EQ(dialoge->kinds(), (QStringList{"modal", "message", "confirm", "confirm"}));
-    EXPECT_EQ(dialoge->texts("confirm"), (QStringList{Beenden, Beenden}));
+    EXPECT_EQ(dialoge->texts("confirm"), (QStringList{beendenFrage, beendenFrage}));
     EXPECT_EQ(bestand(Vorlauf::Verz), vorher) << "nothing saved, no settings written";
     EXPECT_EQ(fixtures::bytes(Vorlauf::Einstellung_Pfad), QByteArray());
 }
@@ -267,9 +268,9 @@ TEST_F(ProjektVerwaltungTest, AddingBuildsTheThreePlansFromTheCataloguesAndStays
                       (QStringList{"Allgemeinplan", "Anwender_Infraplan", "Anwender_Serverplan", "Memos",
                                    "Serverplan", "Standorteplan"}));
             EXPECT_EQ(planzeilen(ordner + "/Allgemeinplan"),
-                      planErwartet("A", fall.ersteAllgemeinzeile, Allgemein));
-            EXPECT_EQ(planzeilen(ordner + "/Serverplan"), planErwartet("S", 3, System));
-            EXPECT_EQ(planzeilen(ordner + "/Standorteplan"), planErwartet("R", 3, Infrastruktur));
+                      planErwartet("A", fall.ersteAllgemeinzeile, allgemeinSaetze));
+            EXPECT_EQ(planzeilen(ordner + "/Serverplan"), planErwartet("S", 3, systemSaetze));
+            EXPECT_EQ(planzeilen(ordner + "/Standorteplan"), planErwartet("R", 3, infrastrukturSaetze));
             EXPECT_EQ(fixtures::bytes(ordner + "/Anwender_Serverplan"), QByteArray());
             EXPECT_EQ(fixtures::bytes(ordner + "/Anwender_Infraplan"), QByteArray());
             EXPECT_TRUE(QDir(ordner + "/Memos").isEmpty());
@@ -300,7 +301,7 @@ TEST_F(ProjektVerwaltungTest, AddingBuildsTheThreePlansFromTheCataloguesAndStays
     });
 
     EXPECT_EQ(dialoge->kinds(), (QStringList{"modal", "message"}));
-    EXPECT_EQ(dialoge->texts("message"), QStringList{KeinProjekt});
+    EXPECT_EQ(dialoge->texts("message"), QStringList{keinProjekt});
     EXPECT_EQ(verwaltung.result(), int(QDialog::Accepted));
     const QString zweitbau = Vorlauf::Projekte_verz + "Zweitbau";
     EXPECT_EQ(fenster.offeneRubrik(), Rubrik::Allgemein);
@@ -311,7 +312,7 @@ TEST_F(ProjektVerwaltungTest, AddingBuildsTheThreePlansFromTheCataloguesAndStays
     EXPECT_FALSE(fenster.Massnahmen_Daten_wurden_veraendert);
     EXPECT_FALSE(fenster.InfoMemo_wurden_veraendert);
     EXPECT_EQ(fenster.PageControl1->currentWidget(), fenster.TabSheet4) << "the page stays";
-    EXPECT_EQ(planzeilen(zweitbau + "/Standorteplan"), planErwartet("R", 3, Infrastruktur))
+    EXPECT_EQ(planzeilen(zweitbau + "/Standorteplan"), planErwartet("R", 3, infrastrukturSaetze))
         << "the plan the grid held is not written anywhere";
 }
 
@@ -497,9 +498,10 @@ TEST_F(ProjektVerwaltungTest, RemovingProjectsAndWhatFertigSaysAfterwards)
         EXPECT_TRUE(verwaltung.isVisible());
     });
 
-    EXPECT_EQ(dialoge->texts("confirm"), (QStringList{"Möchten Sie Rathaus wirklich entfernen ?",
-                                                      "Möchten Sie Rathaus wirklich entfernen ?",
-                                                      "Möchten Sie Anderes wirklich entfernen ?", Beenden}));
+    EXPECT_EQ(
+        dialoge->texts("confirm"),
+        (QStringList{"Möchten Sie Rathaus wirklich entfernen ?", "Möchten Sie Rathaus wirklich entfernen ?",
+                     "Möchten Sie Anderes wirklich entfernen ?", beendenFrage}));
     EXPECT_FALSE(platform::terminating());
 }
 

@@ -19,17 +19,17 @@ class FakeHauptfenster : public Hauptfenster
 {
 public:
     platform::Form& fenster() override { return form; }
-    void Gitter_auslegen() override { schritte << "Gitter"; }
-    void Stammdaten_laden() override { schritte << "Stammdaten"; }
+    void gitterAuslegen() override { schritte << "Gitter"; }
+    void stammdatenLaden() override { schritte << "Stammdaten"; }
     void Projektdaten_loeschen() override {}
-    void Plan_Zeilenzahl_setzen(int) override {}
-    void Katalog_anfuegen(const QString&) override {}
-    void Index_fuer_Memo_setzen(const QString&) override {}
-    void Plan_speichern(const QString&) override {}
-    void Projektdaten_Seite_zeigen(const QString&) override {}
+    void planZeilenzahlSetzen(int) override {}
+    void katalogAnfuegen(const QString&) override {}
+    void notizschluesselVergeben(const QString&) override {}
+    void planSpeichern(const QString&) override {}
+    void projektdatenSeiteZeigen(const QString&) override {}
     void Projekt_holen_und_alle_Felder_fuellen(const QString&) override {}
-    void Neuer_Projektanfang() override {}
-    void Allgemein_nach_Verwaltung_oeffnen() override {}
+    void neuerProjektanfang() override {}
+    void allgemeinNachVerwaltungOeffnen() override {}
 
     platform::Form form;
     QStringList schritte;
@@ -57,12 +57,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(tmp.isValid());
-        Vorlauf::Pfade_zuruecksetzen();
+        Vorlauf::pfadeZuruecksetzen();
         platform::resetTerminationForTests();
         vorlauf.setHauptfenster(&haupt);
         haupt.form.setObjectName("FProjektplan");
     }
-    void TearDown() override { Vorlauf::Pfade_zuruecksetzen(); }
+    void TearDown() override { Vorlauf::pfadeZuruecksetzen(); }
 
     QString programm() const { return tmp.path(); }
 
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(VorlaufTest, PathsFollowTheProgramFolder)
 {
-    Vorlauf::Pfade_setzen("/opt/tarvik");
+    Vorlauf::pfadeSetzen("/opt/tarvik");
     EXPECT_EQ(Vorlauf::Dir, "/opt/tarvik/");
     EXPECT_EQ(Vorlauf::Hauptverz, "/opt/tarvik/");
     EXPECT_EQ(Vorlauf::Verz, "/opt/tarvik/DatProj");
@@ -91,7 +91,7 @@ TEST_F(VorlaufTest, CatalogueFilesAreFoundWhateverTheirCase)
 {
     QDir(programm()).mkpath("DatProj/cat");
     fixtures::write(programm() + "/DatProj/cat/MASSN_ALLGEMEIN", ";ISMS.1 Sicherheitsmanagement;;\r\n");
-    Vorlauf::Pfade_setzen(programm());
+    Vorlauf::pfadeSetzen(programm());
     EXPECT_EQ(Vorlauf::Master_Allgemein_Pfad, programm() + "/DatProj/cat/MASSN_ALLGEMEIN");
     EXPECT_EQ(Vorlauf::Master_System_Pfad, programm() + "/DatProj/cat/Massn_System");
 }
@@ -174,8 +174,8 @@ protected:
     void SetUp() override
     {
         VorlaufTest::SetUp();
-        Vorlauf::Pfade_setzen(programm());
-        Vorlauf::Arbeitsbereich_anlegen();
+        Vorlauf::pfadeSetzen(programm());
+        Vorlauf::arbeitsbereichAnlegen();
     }
 };
 

@@ -3,7 +3,7 @@
 #include "platform/Strings.h"
 #include "platform/TextFile.h"
 
-std::optional<Katalogsatz> Katalogzeile_lesen(const QString& zeile)
+std::optional<Katalogsatz> katalogzeileLesen(const QString& zeile)
 {
     if (platform::windowsTrim(zeile).isEmpty())
         return std::nullopt;
@@ -19,14 +19,14 @@ std::optional<Katalogsatz> Katalogzeile_lesen(const QString& zeile)
     return Katalogsatz{zeile.left(erstes), zeile.mid(erstes + 1, laenge)};
 }
 
-QList<Katalogsatz> Katalog_lesen(const QString& Pfad)
+QList<Katalogsatz> katalogLesen(const QString& Pfad)
 {
     QList<Katalogsatz> saetze;
     if (Pfad.isEmpty())
         return saetze;
 
     for (const QString& zeile : platform::readTextFile(Pfad)) {
-        if (auto satz = Katalogzeile_lesen(zeile))
+        if (auto satz = katalogzeileLesen(zeile))
             saetze.append(std::move(*satz));
     }
     return saetze;

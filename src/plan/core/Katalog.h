@@ -7,13 +7,13 @@
 // One record of a catalogue file: a module title when the identifier is empty, else a requirement.
 struct Katalogsatz
 {
-    QString Kennung;
-    QString Text;
+    QString kennung;
+    QString text;
 };
 
 // Splits one line: the identifier before the first ";", the text up to the second; nothing is
 // trimmed. No record for a blank line.
-std::optional<Katalogsatz> Katalogzeile_lesen(const QString& zeile);
+std::optional<Katalogsatz> katalogzeileLesen(const QString& zeile);
 
 // Reads the whole catalogue file. Throws platform::Error naming the path when it cannot be read.
-QList<Katalogsatz> Katalog_lesen(const QString& Pfad);
+QList<Katalogsatz> katalogLesen(const QString& Pfad);

@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr qint64 MillisekundenJeTag = 86400000;
-constexpr qint64 Millionstel = 1000000;
+constexpr qint64 millisekundenJeTag = 86400000;
+constexpr qint64 millionstel = 1000000;
 
 // The names already in the notes folder, folded so that names differing only in letter case
 // meet: the folder may come from Windows, where they are one file.
@@ -44,19 +44,19 @@ bool notizErreichbar(const QString& Alle_Memos_Verz, const QString& schluessel)
 
 } // namespace
 
-int Memo_Tagesnummer(const QDate& datum)
+int memoTagesnummer(const QDate& datum)
 {
     return int(QDate(1899, 12, 30).daysTo(datum));
 }
 
-qint64 Memo_Laufnummer(const QTime& zeit)
+qint64 memoLaufnummer(const QTime& zeit)
 {
     // Exact integer arithmetic, so a time of day that falls on a half rounds to the even
     // neighbour on every machine, not by the luck of a binary fraction.
-    const qint64 zaehler = qint64(zeit.msecsSinceStartOfDay()) * Millionstel;
-    const qint64 ganz = zaehler / MillisekundenJeTag;
-    const qint64 rest2 = 2 * (zaehler % MillisekundenJeTag);
-    if (rest2 > MillisekundenJeTag || (rest2 == MillisekundenJeTag && ganz % 2 != 0))
+    const qint64 zaehler = qint64(zeit.msecsSinceStartOfDay()) * millionstel;
+    const qint64 ganz = zaehler / millisekundenJeTag;
+    const qint64 rest2 = 2 * (zaehler % millisekundenJeTag);
+    if (rest2 > millisekundenJeTag || (rest2 == millisekundenJeTag && ganz % 2 != 0))
         return ganz + 1;
     return ganz;
 }
@@ -65,8 +65,8 @@ void Index_fuer_Memo_setzen(platform::StringGridModel& Projekt_Grid, const QStri
                             const QString& Alle_Memos_Verz)
 {
     const QDateTime jetzt = platform::now();
-    const QString tagesteil = PraeFix + QString::number(Memo_Tagesnummer(jetzt.date()));
-    qint64 laufnummer = Memo_Laufnummer(jetzt.time());
+    const QString tagesteil = PraeFix + QString::number(memoTagesnummer(jetzt.date()));
+    qint64 laufnummer = memoLaufnummer(jetzt.time());
 
     // The numbers of one run only grow, so its own keys never meet; only older keys can.
     const int zeilen = Projekt_Grid.gridRows();
@@ -97,7 +97,7 @@ bool istNotizschluessel(const QString& schluessel)
     return platform::isPlainName(schluessel);
 }
 
-QStringList Notiz_lesen(const QString& Alle_Memos_Verz, const QString& schluessel)
+QStringList notizLesen(const QString& Alle_Memos_Verz, const QString& schluessel)
 {
     if (!notizErreichbar(Alle_Memos_Verz, schluessel))
         return {};
@@ -108,7 +108,7 @@ QStringList Notiz_lesen(const QString& Alle_Memos_Verz, const QString& schluesse
     return platform::readCp1252TextFile(pfad);
 }
 
-void Notiz_schreiben(const QString& Alle_Memos_Verz, const QString& schluessel, const QStringList& zeilen)
+void notizSchreiben(const QString& Alle_Memos_Verz, const QString& schluessel, const QStringList& zeilen)
 {
     if (!istNotizschluessel(schluessel))
         return;
@@ -119,14 +119,14 @@ void Notiz_schreiben(const QString& Alle_Memos_Verz, const QString& schluessel, 
     platform::writeTextFile(notizPfad(Alle_Memos_Verz, schluessel), zeilen);
 }
 
-bool Notiz_loeschen(const QString& Alle_Memos_Verz, const QString& schluessel)
+bool notizLoeschen(const QString& Alle_Memos_Verz, const QString& schluessel)
 {
     if (!notizErreichbar(Alle_Memos_Verz, schluessel))
         return false;
     return platform::deleteFile(notizPfad(Alle_Memos_Verz, schluessel));
 }
 
-bool Notiz_vorhanden(const QString& Alle_Memos_Verz, const QString& schluessel)
+bool notizVorhanden(const QString& Alle_Memos_Verz, const QString& schluessel)
 {
     return notizErreichbar(Alle_Memos_Verz, schluessel) &&
            platform::fileExists(notizPfad(Alle_Memos_Verz, schluessel));

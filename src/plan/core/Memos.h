@@ -13,8 +13,8 @@ class StringGridModel;
 // starts at the time of day in millionths of a day.
 
 // The two numbers of one reading of the clock.
-int Memo_Tagesnummer(const QDate& datum);
-qint64 Memo_Laufnummer(const QTime& zeit);
+int memoTagesnummer(const QDate& datum);
+qint64 memoLaufnummer(const QTime& zeit);
 
 // Gives every row of the plan grid whose key cell is blank a new key with this prefix, from one
 // reading of the clock. A number whose key already stands in the grid or names a file in the
@@ -26,10 +26,10 @@ void Index_fuer_Memo_setzen(platform::StringGridModel& Projekt_Grid, const QStri
 bool istNotizschluessel(const QString& schluessel);
 
 // The note's lines; none when the key is not a note key or there is no such file.
-QStringList Notiz_lesen(const QString& Alle_Memos_Verz, const QString& schluessel);
+QStringList notizLesen(const QString& Alle_Memos_Verz, const QString& schluessel);
 // Writes the lines (Windows-1252, CR LF after each), replacing the file whole.
 // Throws platform::Error "Datei "<path>" kann nicht erstellt werden. <reason>".
-void Notiz_schreiben(const QString& Alle_Memos_Verz, const QString& schluessel, const QStringList& zeilen);
+void notizSchreiben(const QString& Alle_Memos_Verz, const QString& schluessel, const QStringList& zeilen);
 // Deletes the note file; true when it is gone afterwards.
-bool Notiz_loeschen(const QString& Alle_Memos_Verz, const QString& schluessel);
-bool Notiz_vorhanden(const QString& Alle_Memos_Verz, const QString& schluessel);
+bool notizLoeschen(const QString& Alle_Memos_Verz, const QString& schluessel);
+bool notizVorhanden(const QString& Alle_Memos_Verz, const QString& schluessel);

@@ -13,8 +13,8 @@
 
 namespace {
 
-const QString Abschnitt = QStringLiteral("Projekt_Grid");
-const QString Schluessel = QStringLiteral("Gridzeile");
+const QString planAbschnitt = QStringLiteral("Projekt_Grid");
+const QString zeilenSchluessel = QStringLiteral("Gridzeile");
 
 bool istLeer(const QString& zelle)
 {
@@ -39,7 +39,7 @@ bool istLeereZeile(const platform::StringGridModel& grid, int row)
 
 bool istEntfernteZeile(const platform::StringGridModel& grid, int row)
 {
-    return grid.cell(Spalte::Massnahme, row) == Entfernt_Markierung;
+    return grid.cell(Spalte::Massnahme, row) == entferntMarkierung;
 }
 
 void planSpaltenAnlegen(platform::StringGridModel& Projekt_Grid)
@@ -59,14 +59,14 @@ void planSpaltenAnlegen(platform::StringGridModel& Projekt_Grid)
     Projekt_Grid.endUpdate();
 }
 
-void Kapitel_grid_auslegen(platform::StringGridModel& Kapitel_grid)
+void kapitelGridAuslegen(platform::StringGridModel& Kapitel_grid)
 {
     Kapitel_grid.setFixedRows(0);
     Kapitel_grid.setFixedCols(0);
     Kapitel_grid.setGridCols(2);
 }
 
-void Zeilen_nummerieren(platform::StringGridModel& Projekt_Grid)
+void zeilenNummerieren(platform::StringGridModel& Projekt_Grid)
 {
     for (int r = 1; r < Projekt_Grid.gridRows(); ++r)
         Projekt_Grid.setCell(Spalte::Pos, r, QString::number(r));
@@ -78,27 +78,27 @@ void Speicher_Massnahmen(const QString& Out_Pfad, platform::StringGridModel& Arb
         return;
 
     platform::IniFile ini(Out_Pfad);
-    ini.eraseSection(Abschnitt);
+    ini.eraseSection(planAbschnitt);
     Arbeit_Grid.beginUpdate();
-    Zeilen_nummerieren(Arbeit_Grid);
+    zeilenNummerieren(Arbeit_Grid);
     Arbeit_Grid.endUpdate();
     for (int r = 1; r < Arbeit_Grid.gridRows(); ++r) {
         if (istEntfernteZeile(Arbeit_Grid, r) || istLeereZeile(Arbeit_Grid, r))
             continue;
-        ini.writeString(Abschnitt, Schluessel + QString::number(r), Arbeit_Grid.rowText(r));
+        ini.writeString(planAbschnitt, zeilenSchluessel + QString::number(r), Arbeit_Grid.rowText(r));
     }
     ini.save();
 }
 
-void Plandatei_laden(const QString& Pfad, platform::StringGridModel& Projekt_Grid,
-                     platform::StringGridModel& Kapitel_grid)
+void plandateiLaden(const QString& Pfad, platform::StringGridModel& Projekt_Grid,
+                    platform::StringGridModel& Kapitel_grid)
 {
     if (Pfad.isEmpty())
         return;
 
     // The file's lines are let go before the grid fills, and each row's text once it is in
     // the grid, so that a large plan is not held two or three times over while it loads.
-    QStringList zeilen = platform::IniFile(Pfad).readSectionValues(Abschnitt);
+    QStringList zeilen = platform::IniFile(Pfad).readSectionValues(planAbschnitt);
 
     Projekt_Grid.beginUpdate();
     Kapitel_grid.beginUpdate();
@@ -135,7 +135,7 @@ void Plandatei_laden(const QString& Pfad, platform::StringGridModel& Projekt_Gri
             }
         }
     }
-    Zeilen_nummerieren(Projekt_Grid);
+    zeilenNummerieren(Projekt_Grid);
     Projekt_Grid.endUpdate();
 
     Kapitel_grid.setGridRows(std::max(1, int(kapitel.size())));

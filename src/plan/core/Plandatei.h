@@ -24,7 +24,7 @@ constexpr int Anzahl = 14;
 } // namespace Spalte
 
 // The mark of a row whose chapter was removed; such rows are never stored.
-inline const QString Entfernt_Markierung = QStringLiteral("entfernt");
+inline const QString entferntMarkierung = QStringLiteral("entfernt");
 
 // Row kinds; every test trims the cell first.
 bool istKapitelzeile(const platform::StringGridModel& grid, int row);
@@ -36,7 +36,7 @@ bool istEntfernteZeile(const platform::StringGridModel& grid, int row);
 void planSpaltenAnlegen(platform::StringGridModel& Projekt_Grid);
 
 // Lays out the chapter list: two columns (title, plan row), no fixed row or column.
-void Kapitel_grid_auslegen(platform::StringGridModel& Kapitel_grid);
+void kapitelGridAuslegen(platform::StringGridModel& Kapitel_grid);
 
 // Writes the grid to the plan file: renumbers column 0, then stores every row that is neither
 // removed nor empty under "Gridzeile<row>" in the section "Projekt_Grid". An empty path writes
@@ -47,11 +47,11 @@ void Speicher_Massnahmen(const QString& Out_Pfad, platform::StringGridModel& Arb
 // Replaces the plan grid's rows with the plan file (a missing or empty file gives one empty
 // row), ends the grid in two empty rows, and rebuilds the chapter list sorted by title.
 // An empty path changes nothing.
-void Plandatei_laden(const QString& Pfad, platform::StringGridModel& Projekt_Grid,
-                     platform::StringGridModel& Kapitel_grid);
+void plandateiLaden(const QString& Pfad, platform::StringGridModel& Projekt_Grid,
+                    platform::StringGridModel& Kapitel_grid);
 
 // The sum of the cost cells that read as whole numbers; blank and unreadable cells count nothing.
 qint64 rechne_Gesamtkosten(const platform::StringGridModel& Projekt_Grid);
 
 // Column 0 := the row's number, for every plan row.
-void Zeilen_nummerieren(platform::StringGridModel& Projekt_Grid);
+void zeilenNummerieren(platform::StringGridModel& Projekt_Grid);

@@ -16,7 +16,7 @@ void MasterDatei_nach_Projektplan(platform::StringGridModel& Projekt_Grid, const
 
     // Read before the grid is touched, so a file that cannot be read leaves the plan as it was
     // instead of a heading row with half a catalogue below it.
-    const QList<Katalogsatz> saetze = Katalog_lesen(Imp_Pfad);
+    const QList<Katalogsatz> saetze = katalogLesen(Imp_Pfad);
 
     Projekt_Grid.beginUpdate();
     int z = Projekt_Grid.gridRows();
@@ -29,13 +29,13 @@ void MasterDatei_nach_Projektplan(platform::StringGridModel& Projekt_Grid, const
 
     static const QString nein = QStringLiteral("nein");
     for (const Katalogsatz& satz : saetze) {
-        Projekt_Grid.setCell(Spalte::BSI, z, satz.Kennung);
-        Projekt_Grid.setCell(Spalte::Massnahme, z, satz.Text);
+        Projekt_Grid.setCell(Spalte::BSI, z, satz.kennung);
+        Projekt_Grid.setCell(Spalte::Massnahme, z, satz.text);
         Projekt_Grid.setCell(Spalte::Zustaendig, z, QString());
         Projekt_Grid.setCell(Spalte::Umsetzung, z, nein);
         ++z;
     }
 
-    Zeilen_nummerieren(Projekt_Grid);
+    zeilenNummerieren(Projekt_Grid);
     Projekt_Grid.endUpdate();
 }

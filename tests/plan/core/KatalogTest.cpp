@@ -83,12 +83,12 @@ TEST(KatalogzeileTest, SplitsIdentifierAndTextWithoutTrimming)
     };
     for (const Zeilenfall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const auto satz = Katalogzeile_lesen(fall.zeile);
+        const auto satz = katalogzeileLesen(fall.zeile);
         ASSERT_EQ(satz.has_value(), fall.satz);
         if (!satz)
             continue;
-        EXPECT_EQ(satz->Kennung, fall.kennung);
-        EXPECT_EQ(satz->Text, fall.text);
+        EXPECT_EQ(satz->kennung, fall.kennung);
+        EXPECT_EQ(satz->text, fall.text);
     }
 }
 
@@ -123,8 +123,8 @@ TEST(KatalogLesenTest, ReadsEveryRecordOfTheFileInOrder)
     for (const Dateifall& fall : faelle) {
         SCOPED_TRACE(fall.datei);
         QList<std::pair<QString, QString>> gelesen;
-        for (const Katalogsatz& satz : Katalog_lesen(katalog(fall.datei)))
-            gelesen.append({satz.Kennung, satz.Text});
+        for (const Katalogsatz& satz : katalogLesen(katalog(fall.datei)))
+            gelesen.append({satz.kennung, satz.text});
         EXPECT_EQ(gelesen, fall.saetze);
     }
 }
@@ -138,10 +138,10 @@ TEST(KatalogLesenTest, UnreadableFileThrowsNamingThePathAndEmptyPathReadsNothing
 
     for (const QString& pfad : {tmp.filePath("Massn_Technikraum"), ordner}) {
         SCOPED_TRACE(pfad.toStdString());
-        const QString fehler = fehlerVon([&] { Katalog_lesen(pfad); });
+        const QString fehler = fehlerVon([&] { katalogLesen(pfad); });
         EXPECT_TRUE(fehler.contains(pfad)) << fehler.toStdString();
     }
-    EXPECT_TRUE(Katalog_lesen("").isEmpty());
+    EXPECT_TRUE(katalogLesen("").isEmpty());
 }
 
 class KatalogEinfuegenTest : public testing::Test
@@ -151,7 +151,7 @@ protected:
     {
         ASSERT_TRUE(tmp.isValid());
         planSpaltenAnlegen(plan);
-        Kapitel_grid_auslegen(kapitel);
+        kapitelGridAuslegen(kapitel);
     }
 
     QList<QStringList> zeilen() const
@@ -168,23 +168,23 @@ protected:
     QAbstractItemModelTester planPruefer{&plan, QAbstractItemModelTester::FailureReportingMode::Fatal};
 };
 
-const QString Serverkopf = QStringLiteral("SRV.1 Mailserver     [Server Allgemein]");
+const QString serverkopf = QStringLiteral("SRV.1 Mailserver     [Server Allgemein]");
 
 TEST_F(KatalogEinfuegenTest, RowsGoBelowTheTwoEmptyRowsOfALoadedPlan)
 {
-    Plandatei_laden(fixtures::copy("catalogue/plan_one_chapter_one_measure", tmp.path(), "Serverplan"), plan,
-                    kapitel);
+    plandateiLaden(fixtures::copy("catalogue/plan_one_chapter_one_measure", tmp.path(), "Serverplan"), plan,
+                   kapitel);
     ASSERT_EQ(plan.gridRows(), 5) << "two plan rows and two empty rows";
     plan.setCell(Spalte::Pos, 2, "x");
     const QList<QStringList> vorher = zeilen();
 
-    MasterDatei_nach_Projektplan(plan, katalog("catalogue_module_two_requirements_blank_line"), Serverkopf);
+    MasterDatei_nach_Projektplan(plan, katalog("catalogue_module_two_requirements_blank_line"), serverkopf);
 
     EXPECT_EQ(Start_einfuegen_Zeile, 5);
     EXPECT_EQ(plan.gridRows(), 9);
     for (int r = 0; r < 5; ++r)
         EXPECT_EQ(ohnePos(plan.rowCells(r)), ohnePos(vorher[r])) << "row " << r << " keeps its cells";
-    EXPECT_EQ(plan.rowCells(5), planzeile(5, "", Serverkopf, ""));
+    EXPECT_EQ(plan.rowCells(5), planzeile(5, "", serverkopf, ""));
     EXPECT_EQ(plan.rowCells(6), planzeile(6, "", "SYS.1.1 Allgemeiner Server", "nein"));
     EXPECT_EQ(plan.rowCells(7), planzeile(7, "SYS.1.1.A1", "Zugriffsschutz und Nutzung (B)", "nein"));
     EXPECT_EQ(plan.rowCells(8), planzeile(8, "SYS.1.1.A2", "Authentisierung an Servern (B)", "nein"));
@@ -194,11 +194,11 @@ TEST_F(KatalogEinfuegenTest, RowsGoBelowTheTwoEmptyRowsOfALoadedPlan)
 
 TEST_F(KatalogEinfuegenTest, AppendsBelowTheOneRowOfANewGrid)
 {
-    MasterDatei_nach_Projektplan(plan, katalog("catalogue_module_two_requirements_blank_line"), Serverkopf);
+    MasterDatei_nach_Projektplan(plan, katalog("catalogue_module_two_requirements_blank_line"), serverkopf);
 
     EXPECT_EQ(Start_einfuegen_Zeile, 2);
     EXPECT_EQ(plan.gridRows(), 6);
-    EXPECT_EQ(plan.rowCells(2), planzeile(2, "", Serverkopf, ""));
+    EXPECT_EQ(plan.rowCells(2), planzeile(2, "", serverkopf, ""));
     EXPECT_TRUE(istKapitelzeile(plan, 3));
     EXPECT_EQ(plan.cell(Spalte::Umsetzung, 3), "nein");
     EXPECT_FALSE(istKapitelzeile(plan, 4));
@@ -219,10 +219,10 @@ TEST_F(KatalogEinfuegenTest, FileWithoutRecordsAppendsTheHeadingAlone)
     for (const char* datei : {"catalogue_empty", "catalogue_blank_lines_only"}) {
         SCOPED_TRACE(datei);
         const int vorher = plan.gridRows();
-        MasterDatei_nach_Projektplan(plan, katalog(datei), Serverkopf);
+        MasterDatei_nach_Projektplan(plan, katalog(datei), serverkopf);
         EXPECT_EQ(plan.gridRows(), vorher + 1);
         EXPECT_EQ(Start_einfuegen_Zeile, vorher);
-        EXPECT_EQ(plan.rowCells(vorher), planzeile(vorher, "", Serverkopf, ""));
+        EXPECT_EQ(plan.rowCells(vorher), planzeile(vorher, "", serverkopf, ""));
     }
 }
 
@@ -241,7 +241,7 @@ TEST_F(KatalogEinfuegenTest, EmptyHeadingLeavesAnEmptyRowThatIsNeverStored)
 
 TEST_F(KatalogEinfuegenTest, UnreadableFileChangesNothingAndNamesThePath)
 {
-    MasterDatei_nach_Projektplan(plan, katalog("catalogue_last_line_without_break"), Serverkopf);
+    MasterDatei_nach_Projektplan(plan, katalog("catalogue_last_line_without_break"), serverkopf);
     ASSERT_EQ(Start_einfuegen_Zeile, 2);
     const QString ordner = tmp.filePath("Massn_Serverraum");
     ASSERT_TRUE(QDir().mkdir(ordner));
@@ -249,7 +249,7 @@ TEST_F(KatalogEinfuegenTest, UnreadableFileChangesNothingAndNamesThePath)
     for (const QString& pfad : {tmp.filePath("Massn_Technikraum"), ordner}) {
         SCOPED_TRACE(pfad.toStdString());
         const QList<QStringList> vorher = zeilen();
-        const QString fehler = fehlerVon([&] { MasterDatei_nach_Projektplan(plan, pfad, Serverkopf); });
+        const QString fehler = fehlerVon([&] { MasterDatei_nach_Projektplan(plan, pfad, serverkopf); });
         EXPECT_TRUE(fehler.contains(pfad)) << fehler.toStdString();
         EXPECT_EQ(zeilen(), vorher);
         EXPECT_EQ(Start_einfuegen_Zeile, 2);
@@ -284,7 +284,7 @@ TEST_F(KatalogEinfuegenTest, LargeCatalogueIsAppendedInOneBulkChange)
     QObject::connect(model, &QAbstractItemModel::rowsInserted, model, [&eingefuegt] { ++eingefuegt; });
     QObject::connect(model, &QAbstractItemModel::dataChanged, model, [&geaendert] { ++geaendert; });
 
-    MasterDatei_nach_Projektplan(plan, pfad, Serverkopf);
+    MasterDatei_nach_Projektplan(plan, pfad, serverkopf);
 
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(layouts, 0);

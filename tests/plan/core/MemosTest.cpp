@@ -81,7 +81,7 @@ TEST_F(NotizSchluessel, NumberTheDayAndTheTimeOfDay)
         {QDate(2025, 3, 1), 45717},
     };
     for (const auto& t : tage)
-        EXPECT_EQ(Memo_Tagesnummer(t.datum), t.tag) << t.datum.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(memoTagesnummer(t.datum), t.tag) << t.datum.toString(Qt::ISODate).toStdString();
 
     // A millisecond is 1000000 / 86400000 = 0.01157... millionths of a day.
     const struct
@@ -100,7 +100,7 @@ TEST_F(NotizSchluessel, NumberTheDayAndTheTimeOfDay)
         {86399999, 1000000},
     };
     for (const auto& z : zeiten)
-        EXPECT_EQ(Memo_Laufnummer(QTime::fromMSecsSinceStartOfDay(z.ms)), z.laufnummer) << z.ms << " ms";
+        EXPECT_EQ(memoLaufnummer(QTime::fromMSecsSinceStartOfDay(z.ms)), z.laufnummer) << z.ms << " ms";
 }
 
 TEST_F(NotizSchluessel, RunGivesEveryRowWithoutAKeyTheNextNumber)
@@ -217,28 +217,28 @@ protected:
 TEST_F(NotizDateien, RoundTripInWindowsText)
 {
     const QStringList zeilen = {"Prüfung durch Müller", "", "Kosten 250 €  "};
-    Notiz_schreiben(memos(), "A45658250001", zeilen);
+    notizSchreiben(memos(), "A45658250001", zeilen);
 
     EXPECT_EQ(fixtures::bytes(pfad("A45658250001")),
               QByteArray("Pr\xFC"
                          "fung durch M\xFCller\r\n\r\nKosten 250 \x80  \r\n"));
-    EXPECT_TRUE(Notiz_vorhanden(memos(), "A45658250001"));
-    EXPECT_EQ(Notiz_lesen(memos(), "A45658250001"), zeilen);
+    EXPECT_TRUE(notizVorhanden(memos(), "A45658250001"));
+    EXPECT_EQ(notizLesen(memos(), "A45658250001"), zeilen);
 
-    Notiz_schreiben(memos(), "A45658250001", {"kurz"});
+    notizSchreiben(memos(), "A45658250001", {"kurz"});
     EXPECT_EQ(fixtures::bytes(pfad("A45658250001")), QByteArray("kurz\r\n")) << "replaced whole";
 
-    Notiz_schreiben(memos(), "A45658250001", {});
+    notizSchreiben(memos(), "A45658250001", {});
     EXPECT_TRUE(QFile::exists(pfad("A45658250001")));
     EXPECT_EQ(QFile(pfad("A45658250001")).size(), 0);
-    EXPECT_TRUE(Notiz_vorhanden(memos(), "A45658250001"));
-    EXPECT_TRUE(Notiz_lesen(memos(), "A45658250001").isEmpty());
+    EXPECT_TRUE(notizVorhanden(memos(), "A45658250001"));
+    EXPECT_TRUE(notizLesen(memos(), "A45658250001").isEmpty());
 
-    EXPECT_TRUE(Notiz_loeschen(memos(), "A45658250001"));
+    EXPECT_TRUE(notizLoeschen(memos(), "A45658250001"));
     EXPECT_FALSE(QFile::exists(pfad("A45658250001")));
-    EXPECT_FALSE(Notiz_vorhanden(memos(), "A45658250001"));
-    EXPECT_TRUE(Notiz_lesen(memos(), "A45658250001").isEmpty()) << "a missing note is no error";
-    EXPECT_TRUE(Notiz_loeschen(memos(), "A45658250001")) << "gone already";
+    EXPECT_FALSE(notizVorhanden(memos(), "A45658250001"));
+    EXPECT_TRUE(notizLesen(memos(), "A45658250001").isEmpty()) << "a missing note is no error";
+    EXPECT_TRUE(notizLoeschen(memos(), "A45658250001")) << "gone already";
 }
 
 TEST_F(NotizDateien, ANoteThatBeginsLikeAByteOrderMarkReadsBackAsWritten)
@@ -255,10 +255,10 @@ TEST_F(NotizDateien, ANoteThatBeginsLikeAByteOrderMarkReadsBackAsWritten)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.anfang.toStdString());
         const QStringList zeilen = {f.anfang + "Prüfung", "€ 5", f.anfang};
-        Notiz_schreiben(memos(), "A45658250001", zeilen);
+        notizSchreiben(memos(), "A45658250001", zeilen);
         const QByteArray mitte = QByteArray("Pr\xFC") + "fung\r\n\x80 5\r\n";
         EXPECT_EQ(fixtures::bytes(pfad("A45658250001")), f.bytes + mitte + f.bytes + "\r\n");
-        EXPECT_EQ(Notiz_lesen(memos(), "A45658250001"), zeilen);
+        EXPECT_EQ(notizLesen(memos(), "A45658250001"), zeilen);
     }
 }
 
@@ -267,13 +267,13 @@ TEST_F(NotizDateien, ANoteThatCannotBeReadIsAnErrorAMissingOneIsEmpty)
     fixtures::write(pfad("A1"), "Text\r\n");
     const fixtures::UnreadableFiles unlesbar({pfad("A1"), pfad("A2")});
 
-    const QString fehler = fehlerVon([&] { Notiz_lesen(memos(), "A1"); });
+    const QString fehler = fehlerVon([&] { notizLesen(memos(), "A1"); });
     const QString beginn = QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(pfad("A1"));
     EXPECT_TRUE(fehler.startsWith(beginn)) << fehler.toStdString();
     EXPECT_GT(fehler.size(), beginn.size()) << "no reason given";
     EXPECT_EQ(fixtures::bytes(pfad("A1")), QByteArray("Text\r\n"));
 
-    EXPECT_TRUE(Notiz_lesen(memos(), "A2").isEmpty()) << "there is no file A2";
+    EXPECT_TRUE(notizLesen(memos(), "A2").isEmpty()) << "there is no file A2";
 }
 
 TEST_F(NotizDateien, KeysThatAreNoPlainNameTouchNothing)
@@ -283,10 +283,10 @@ TEST_F(NotizDateien, KeysThatAreNoPlainNameTouchNothing)
     for (const QString& schluessel : abgewiesen) {
         SCOPED_TRACE(schluessel.toStdString());
         EXPECT_FALSE(istNotizschluessel(schluessel));
-        EXPECT_TRUE(Notiz_lesen(memos(), schluessel).isEmpty());
-        EXPECT_FALSE(Notiz_vorhanden(memos(), schluessel));
-        EXPECT_NO_THROW(Notiz_schreiben(memos(), schluessel, {"neu"}));
-        EXPECT_FALSE(Notiz_loeschen(memos(), schluessel));
+        EXPECT_TRUE(notizLesen(memos(), schluessel).isEmpty());
+        EXPECT_FALSE(notizVorhanden(memos(), schluessel));
+        EXPECT_NO_THROW(notizSchreiben(memos(), schluessel, {"neu"}));
+        EXPECT_FALSE(notizLoeschen(memos(), schluessel));
     }
     EXPECT_EQ(fixtures::bytes(pfad("a/b")), QByteArray("fremd\r\n"));
     EXPECT_EQ(fixtures::bytes(m_tmp.filePath("Nachbar")), QByteArray("fremd\r\n"));
@@ -299,8 +299,8 @@ TEST_F(NotizDateien, FailuresNameThePath)
 {
     // A folder where the note file should be is refused to root as well.
     ASSERT_TRUE(QDir(memos()).mkdir("A2"));
-    EXPECT_TRUE(Notiz_lesen(memos(), "A2").isEmpty());
-    EXPECT_FALSE(Notiz_vorhanden(memos(), "A2"));
+    EXPECT_TRUE(notizLesen(memos(), "A2").isEmpty());
+    EXPECT_FALSE(notizVorhanden(memos(), "A2"));
 
     const QString fehlt = m_tmp.filePath("Fehlt") + u'/';
     const struct
@@ -315,13 +315,13 @@ TEST_F(NotizDateien, FailuresNameThePath)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
-        const QString fehler = fehlerVon([&] { Notiz_schreiben(f.ordner, f.schluessel, {"Text"}); });
+        const QString fehler = fehlerVon([&] { notizSchreiben(f.ordner, f.schluessel, {"Text"}); });
         EXPECT_TRUE(
             fehler.startsWith(QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ").arg(f.pfad)))
             << fehler.toStdString();
     }
-    EXPECT_TRUE(Notiz_lesen(fehlt, "A1").isEmpty());
-    EXPECT_FALSE(Notiz_vorhanden(fehlt, "A1"));
+    EXPECT_TRUE(notizLesen(fehlt, "A1").isEmpty());
+    EXPECT_FALSE(notizVorhanden(fehlt, "A1"));
     EXPECT_TRUE(QDir(pfad("A2")).exists());
 }
 
@@ -331,12 +331,12 @@ TEST_F(NotizDateien, NoNotesFolderNeverMeansTheWorkingFolder)
     ASSERT_TRUE(QDir::setCurrent(m_tmp.path()));
     fixtures::write(m_tmp.filePath("A3"), "fremd\r\n");
 
-    const QString fehler = fehlerVon([] { Notiz_schreiben(QString(), "A1", {"Text"}); });
+    const QString fehler = fehlerVon([] { notizSchreiben(QString(), "A1", {"Text"}); });
     EXPECT_TRUE(fehler.startsWith(QStringLiteral("Datei \"A1\" kann nicht erstellt werden. ")))
         << fehler.toStdString();
-    EXPECT_FALSE(Notiz_vorhanden(QString(), "A3"));
-    EXPECT_TRUE(Notiz_lesen(QString(), "A3").isEmpty());
-    EXPECT_FALSE(Notiz_loeschen(QString(), "A3"));
+    EXPECT_FALSE(notizVorhanden(QString(), "A3"));
+    EXPECT_TRUE(notizLesen(QString(), "A3").isEmpty());
+    EXPECT_FALSE(notizLoeschen(QString(), "A3"));
 
     EXPECT_FALSE(QFile::exists(m_tmp.filePath("A1")));
     EXPECT_TRUE(QFile::exists(m_tmp.filePath("A3")));

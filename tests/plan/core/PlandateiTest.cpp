@@ -24,13 +24,13 @@ protected:
     {
         ASSERT_TRUE(tmp.isValid());
         planSpaltenAnlegen(plan);
-        Kapitel_grid_auslegen(kapitel);
+        kapitelGridAuslegen(kapitel);
     }
 
     QString laden(const QString& fixture)
     {
         const QString pfad = fixtures::copy("plan/" + fixture, tmp.path(), "Allgemeinplan");
-        Plandatei_laden(pfad, plan, kapitel);
+        plandateiLaden(pfad, plan, kapitel);
         return pfad;
     }
 
@@ -131,7 +131,7 @@ TEST_F(PlandateiTest, SaveSkipsRemovedAndEmptyRowsAndKeepsGridRowNumbers)
                                                 "Gridzeile4=4,SYS.1.1.A1,Zugang,,,,,,nein,,,,,S4\r\n"
                                                 "Gridzeile5=5,,Entfernt,,,,,,,,,,,\r\n"));
 
-    Plandatei_laden(pfad, plan, kapitel);
+    plandateiLaden(pfad, plan, kapitel);
     EXPECT_EQ(plan.gridRows(), 6);
     EXPECT_EQ(plan.cell(13, 2), "S4");
     EXPECT_EQ(kapitelListe(), (QStringList{"Entfernt|3", "SYS.1.1 Server|1"}));
@@ -155,7 +155,7 @@ TEST_F(PlandateiTest, QuotedBlanksAndFieldCountsSurviveSaveAndLoad)
     Speicher_Massnahmen(pfad, plan);
     EXPECT_TRUE(fixtures::bytes(pfad).contains(
         "Gridzeile2=2,ORP.1.A1,\"Verantwortlichkeiten festlegen\",,,,,,,,,,,\r\n"));
-    Plandatei_laden(pfad, plan, kapitel);
+    plandateiLaden(pfad, plan, kapitel);
     EXPECT_EQ(plan.rowCells(1), vorher[0]) << "quoted blanks come back as blanks";
     EXPECT_EQ(plan.rowCells(3), vorher[2]);
     // Cells that had no field at all were stored as empty fields and now hold a blank.
@@ -170,7 +170,7 @@ TEST_F(PlandateiTest, MissingEmptyOrSectionlessFileLoadsAsOneEmptyRow)
         SCOPED_TRACE(fixture.toStdString());
         laden("plan_gap_in_keys");
         if (fixture.isEmpty())
-            Plandatei_laden(tmp.filePath("fehlt"), plan, kapitel);
+            plandateiLaden(tmp.filePath("fehlt"), plan, kapitel);
         else
             laden(fixture);
         EXPECT_EQ(plan.gridRows(), 2);
@@ -185,7 +185,7 @@ TEST_F(PlandateiTest, EmptyPathsTouchNothing)
 {
     laden("plan_gap_in_keys");
     const QStringList vorher = plan.rowCells(2);
-    Plandatei_laden("", plan, kapitel);
+    plandateiLaden("", plan, kapitel);
     Speicher_Massnahmen("", plan);
     EXPECT_EQ(plan.gridRows(), 6);
     EXPECT_EQ(plan.rowCells(2), vorher);
@@ -255,7 +255,7 @@ TEST_F(PlandateiTest, CostTypedIntoTrailingRowMakesItAChapterRowAfterReload)
     const QString pfad = laden("plan_gap_in_keys");
     plan.setCell(4, 4, "75");
     Speicher_Massnahmen(pfad, plan);
-    Plandatei_laden(pfad, plan, kapitel);
+    plandateiLaden(pfad, plan, kapitel);
     EXPECT_EQ(plan.cell(4, 4), "75");
     EXPECT_EQ(kapitelListe(), (QStringList{" |4", "ISMS.1 Sicherheitsmanagement|1"}));
 }
@@ -268,7 +268,7 @@ TEST_F(PlandateiTest, SaveWithNothingToWriteLeavesAFileThatLoadsEmpty)
     Speicher_Massnahmen(pfad, plan);
     EXPECT_TRUE(QFile::exists(pfad));
     EXPECT_EQ(fixtures::bytes(pfad), QByteArray());
-    Plandatei_laden(pfad, plan, kapitel);
+    plandateiLaden(pfad, plan, kapitel);
     EXPECT_EQ(plan.gridRows(), 2);
 }
 
@@ -278,7 +278,7 @@ TEST_F(PlandateiTest, LongRowKeepsItsNoteKey)
     const QString text = QString(3000, QChar('x')) + " Ende";
     zeile(1, {"", "CON.1.A1", text, "", "", "", "", "", "nein", "", "", "", "", "A46001234"});
     Speicher_Massnahmen(pfad, plan);
-    Plandatei_laden(pfad, plan, kapitel);
+    plandateiLaden(pfad, plan, kapitel);
     EXPECT_EQ(plan.cell(2, 1), text);
     EXPECT_EQ(plan.cell(13, 1), "A46001234");
 }
@@ -333,7 +333,7 @@ TEST_F(PlandateiTest, AFileThatCannotBeReadIsNeverSavedOver)
         const QString beginn = QStringLiteral("Datei %1 kann nicht geöffnet werden. ").arg(fall.ziel);
         const QString beimSpeichern = fehlerVon([&] { Speicher_Massnahmen(fall.ziel, plan); });
         EXPECT_TRUE(beimSpeichern.startsWith(beginn)) << beimSpeichern.toStdString();
-        const QString beimLaden = fehlerVon([&] { Plandatei_laden(fall.ziel, plan, kapitel); });
+        const QString beimLaden = fehlerVon([&] { plandateiLaden(fall.ziel, plan, kapitel); });
         EXPECT_TRUE(beimLaden.startsWith(beginn)) << beimLaden.toStdString();
         EXPECT_EQ(plan.cell(4, 2), "999") << "the grid keeps what the user typed";
         EXPECT_EQ(plan.gridRows(), 6);
@@ -356,7 +356,7 @@ TEST_F(PlandateiTest, ASecondGridSectionNeverComesBack)
     EXPECT_EQ(gespeichert.count("[Projekt_Grid]"), 1) << gespeichert.toStdString();
     EXPECT_FALSE(gespeichert.contains("Veraltete")) << gespeichert.toStdString();
 
-    Plandatei_laden(pfad, plan, kapitel);
+    plandateiLaden(pfad, plan, kapitel);
     EXPECT_EQ(spalte(2), (QStringList{"ISMS.1 Sicherheitsmanagement", "Geltende Fassung", "", ""}));
     EXPECT_EQ(plan.cell(3, 2), "Müller");
     EXPECT_EQ(rechne_Gesamtkosten(plan), 120);

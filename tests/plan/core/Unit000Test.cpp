@@ -9,7 +9,7 @@ using platform::StringGridModel;
 namespace {
 
 using Pruefer = QAbstractItemModelTester;
-constexpr auto Abbruch = QAbstractItemModelTester::FailureReportingMode::Fatal;
+constexpr auto abbruch = QAbstractItemModelTester::FailureReportingMode::Fatal;
 
 void fuellen(StringGridModel& grid, const QList<QStringList>& zeilen)
 {
@@ -30,7 +30,7 @@ QList<QStringList> zeilen(const StringGridModel& grid)
 TEST(SortStringGrid, GridWithoutFixedRowSortsEveryRowIgnoringCase)
 {
     StringGridModel grid;
-    const Pruefer gridPruefer(&grid, Abbruch);
+    const Pruefer gridPruefer(&grid, abbruch);
     grid.setFixedRows(0);
     grid.setFixedCols(0);
     grid.setGridCols(2);
@@ -46,7 +46,7 @@ TEST(SortStringGrid, GridWithoutFixedRowSortsEveryRowIgnoringCase)
 TEST(SortStringGrid, FixedRowStaysAndEqualTextsOrderByRowText)
 {
     StringGridModel grid;
-    const Pruefer gridPruefer(&grid, Abbruch);
+    const Pruefer gridPruefer(&grid, abbruch);
     grid.setFixedRows(1);
     grid.setFixedCols(1);
     grid.setGridCols(3);
@@ -65,7 +65,7 @@ TEST(SortStringGrid, FixedRowStaysAndEqualTextsOrderByRowText)
 TEST(SortStringGrid, EmptySortTextComesFirstAndCellsKeepAnyCharacters)
 {
     StringGridModel grid;
-    const Pruefer gridPruefer(&grid, Abbruch);
+    const Pruefer gridPruefer(&grid, abbruch);
     grid.setFixedRows(0);
     grid.setFixedCols(0);
     grid.setGridCols(2);
@@ -80,7 +80,7 @@ TEST(SortStringGrid, EmptySortTextComesFirstAndCellsKeepAnyCharacters)
 TEST(SortStringGrid, SingleRowIsWrittenBackWithBlanks)
 {
     StringGridModel grid;
-    const Pruefer gridPruefer(&grid, Abbruch);
+    const Pruefer gridPruefer(&grid, abbruch);
     grid.setFixedRows(0);
     grid.setFixedCols(0);
     grid.setGridCols(2);
@@ -88,7 +88,7 @@ TEST(SortStringGrid, SingleRowIsWrittenBackWithBlanks)
     EXPECT_EQ(grid.rowCells(0), (QStringList{" ", " "}));
 
     StringGridModel mitTitel;
-    const Pruefer mitTitelPruefer(&mitTitel, Abbruch);
+    const Pruefer mitTitelPruefer(&mitTitel, abbruch);
     mitTitel.setFixedRows(1);
     mitTitel.setGridCols(2);
     mitTitel.setGridRows(1);
