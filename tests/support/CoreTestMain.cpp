@@ -1,12 +1,13 @@
+#include "support/TestUmgebung.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 // Test programs for the libraries without windows run on a QCoreApplication: they link no GUI
-// library and need no display. Time zone and language are pinned as for every test program.
+// library and need no display.
 int main(int argc, char** argv)
 {
-    qputenv("TZ", "Europe/Berlin");
-    qputenv("LANG", "C.UTF-8");
+    testumgebung::festlegen();
     testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("TarVik");
