@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan/Projektdaten.h"
+#include "plan/core/Projektdaten.h"
 
 #include <QDate>
 #include <QWidget>

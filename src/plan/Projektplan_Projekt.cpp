@@ -3,10 +3,10 @@
 #include "plan/Projektplan.h"
 
 #include "plan/Plandatei.h"
-#include "plan/Projektdaten.h"
 #include "plan/ProjektdatenSeite.h"
 #include "plan/StammdatenSeite.h"
 #include "plan/core/Memos.h"
+#include "plan/core/Projektdaten.h"
 #include "plan/core/SystemStamm.h"
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"

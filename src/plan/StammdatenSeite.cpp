@@ -1,7 +1,7 @@
 #include "plan/StammdatenSeite.h"
 
-#include "plan/Keldor.h"
-#include "plan/Stammdaten.h"
+#include "plan/core/Keldor.h"
+#include "plan/core/Stammdaten.h"
 #include "platform/CommaText.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"

@@ -1,4 +1,4 @@
-#include "plan/Projektdaten.h"
+#include "plan/core/Projektdaten.h"
 #include "plan/ProjektdatenSeite.h"
 #include "platform/Clock.h"
 #include "platform/DatePicker.h"

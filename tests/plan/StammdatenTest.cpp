@@ -1,6 +1,6 @@
-#include "plan/Stammdaten.h"
-#include "plan/Keldor.h"
+#include "plan/core/Stammdaten.h"
 #include "plan/StammdatenSeite.h"
+#include "plan/core/Keldor.h"
 #include "platform/Cp1252.h"
 #include "platform/Error.h"
 #include "platform/IniFile.h"

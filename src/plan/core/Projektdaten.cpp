@@ -1,4 +1,4 @@
-#include "plan/Projektdaten.h"
+#include "plan/core/Projektdaten.h"
 
 #include "platform/CommaText.h"
 #include "platform/IniFile.h"

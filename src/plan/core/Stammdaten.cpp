@@ -1,4 +1,4 @@
-#include "plan/Stammdaten.h"
+#include "plan/core/Stammdaten.h"
 
 #include "platform/IniFile.h"
 #include "platform/Regional.h"

@@ -1,4 +1,4 @@
-#include "plan/Keldor.h"
+#include "plan/core/Keldor.h"
 
 #include "platform/Cp1252.h"
 #include "platform/Files.h"
