@@ -247,11 +247,9 @@ void TFProjektplan::standardeintragSetzen(QAction* eintrag)
 void TFProjektplan::personenlisteFuellen()
 {
     // Every name once, whatever its letter case; a blank name still gives an entry.
-    platform::StringGrid& personen = *TabSheet6->Stamm_Personen;
     PersonenCombo->clear();
     PersonenCombo->setCurrentText(QString());
-    for (int r = 1; r < personen.rowCount(); ++r) {
-        const QString name = personen.cell(1, r);
+    for (const QString& name : TabSheet6->personenNamen()) {
         if (name.isEmpty())
             continue;
         bool vorhanden = false;

@@ -105,7 +105,7 @@ void TFProjektplan::Projekt_holen_und_alle_Felder_fuellen(const QString& Projekt
         Allgemein_ladenClick();
     else
         planLeeren();
-    TabSheet6->keldor_CheckListBox->clear();
+    TabSheet6->keldorListeLeeren();
 }
 
 void TFProjektplan::planLeeren()

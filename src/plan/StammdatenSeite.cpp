@@ -377,3 +377,16 @@ QString StammdatenSeite::keldorPfad() const
 {
     return KelPfad_Edit->text();
 }
+
+void StammdatenSeite::keldorListeLeeren()
+{
+    keldor_CheckListBox->clear();
+}
+
+QStringList StammdatenSeite::personenNamen() const
+{
+    QStringList namen;
+    for (int r = 1; r < Stamm_Personen->rowCount(); ++r)
+        namen.append(Stamm_Personen->cell(1, r));
+    return namen;
+}

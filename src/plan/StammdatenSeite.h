@@ -45,6 +45,10 @@ public:
 
     // The folder last chosen with "KELDOR-Verz" during this run, or empty.
     QString keldorPfad() const;
+    // Forgets the KELDOR persons offered for take-over (a project was opened).
+    void keldorListeLeeren();
+    // The names of the person grid's column "Name" from its first data row on, as they stand.
+    QStringList personenNamen() const;
 
     // The lines of the user information as the save and the plan print take them: as the memo
     // displays them, a wrapped line counting as several, without the empty last line.
