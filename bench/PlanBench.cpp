@@ -44,14 +44,29 @@ void layout(platform::StringGridModel& plan, platform::StringGridModel& kapitel)
     kapitelGridAuslegen(kapitel);
 }
 
-void BM_planLaden(benchmark::State& state)
+// A filled plan of the benchmark's row count and the path of its file in a temporary folder;
+// `gespeichert` writes the file first.
+struct Planvorlage
 {
+    Planvorlage(const benchmark::State& state, bool gespeichert)
+    {
+        layout(plan, kapitel);
+        planFuellen(plan, int(state.range(0)));
+        if (gespeichert)
+            Speicher_Massnahmen(pfad, plan);
+    }
+
     QTemporaryDir tmp;
     platform::StringGridModel plan, kapitel;
-    layout(plan, kapitel);
-    planFuellen(plan, int(state.range(0)));
     const QString pfad = tmp.filePath("Allgemeinplan");
-    Speicher_Massnahmen(pfad, plan);
+};
+
+void BM_planLaden(benchmark::State& state)
+{
+    Planvorlage vorlage(state, true);
+    platform::StringGridModel& plan = vorlage.plan;
+    platform::StringGridModel& kapitel = vorlage.kapitel;
+    const QString& pfad = vorlage.pfad;
     for (auto _ : state) {
         plandateiLaden(pfad, plan, kapitel);
         benchmark::DoNotOptimize(rechne_Gesamtkosten(plan));
@@ -61,11 +76,9 @@ void BM_planLaden(benchmark::State& state)
 
 void BM_planSpeichern(benchmark::State& state)
 {
-    QTemporaryDir tmp;
-    platform::StringGridModel plan, kapitel;
-    layout(plan, kapitel);
-    planFuellen(plan, int(state.range(0)));
-    const QString pfad = tmp.filePath("Allgemeinplan");
+    Planvorlage vorlage(state, false);
+    platform::StringGridModel& plan = vorlage.plan;
+    const QString& pfad = vorlage.pfad;
     for (auto _ : state)
         Speicher_Massnahmen(pfad, plan);
     state.SetComplexityN(state.range(0));
@@ -75,12 +88,8 @@ void BM_planSpeichern(benchmark::State& state)
 // at every comma into texts of their own, with no INI semantics, no quotes and no grid.
 void BM_planLesenBoden(benchmark::State& state)
 {
-    QTemporaryDir tmp;
-    platform::StringGridModel plan, kapitel;
-    layout(plan, kapitel);
-    planFuellen(plan, int(state.range(0)));
-    const QString pfad = tmp.filePath("Allgemeinplan");
-    Speicher_Massnahmen(pfad, plan);
+    Planvorlage vorlage(state, true);
+    const QString& pfad = vorlage.pfad;
     for (auto _ : state) {
         QFile datei(pfad);
         if (!datei.open(QIODevice::ReadOnly)) {
@@ -122,11 +131,9 @@ void BM_planLesenBoden(benchmark::State& state)
 // over the file, with no quoting, no INI semantics and no atomic replacement.
 void BM_planSchreibenBoden(benchmark::State& state)
 {
-    QTemporaryDir tmp;
-    platform::StringGridModel plan, kapitel;
-    layout(plan, kapitel);
-    planFuellen(plan, int(state.range(0)));
-    const QString pfad = tmp.filePath("Allgemeinplan");
+    Planvorlage vorlage(state, false);
+    platform::StringGridModel& plan = vorlage.plan;
+    const QString& pfad = vorlage.pfad;
     std::vector<QStringList> zeilen;
     for (int r = 1; r < plan.gridRows(); ++r)
         zeilen.push_back(plan.rowCells(r));
