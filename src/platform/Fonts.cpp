@@ -15,14 +15,23 @@ bool skalierbar(const QStringList& familien)
                        [](const QString& familie) { return QFontDatabase::isScalable(familie); });
 }
 
+// Whether the system has a font of the family. A family just registered from the folder is there
+// without asking: the font database answers by running the system's name substitution for the
+// family, a cost paid at every start.
+bool vorhanden(const QString& familie, const QStringList& registriert)
+{
+    return registriert.contains(familie, Qt::CaseInsensitive) || QFontDatabase::hasFamily(familie);
+}
+
 // Uses the first of `stellvertreter` the system has for `familie` when it has no font of that
 // name.
-void ersetzenWennFehlend(const QString& familie, const QStringList& stellvertreter)
+void ersetzenWennFehlend(const QString& familie, const QStringList& stellvertreter,
+                         const QStringList& registriert)
 {
-    if (QFontDatabase::hasFamily(familie))
+    if (vorhanden(familie, registriert))
         return;
     for (const QString& ersatz : stellvertreter) {
-        if (QFontDatabase::hasFamily(ersatz)) {
+        if (vorhanden(ersatz, registriert)) {
             QFont::removeSubstitutions(familie);
             QFont::insertSubstitution(familie, ersatz);
             return;
@@ -52,22 +61,28 @@ void installWindowsFonts(const QString& folder)
     // Windows "MS Sans Serif" there is a raster face in one cell size without bold, so a caption
     // asked for in 13 or 16 pixels bold would shrink to 11 pixels regular; that family is left
     // to the stand-ins below.
+    QStringList registriert;
     const QDir ordner(folder);
     if (ordner.exists()) {
         const QStringList dateien =
             ordner.entryList({QStringLiteral("tahoma*.ttf")}, QDir::Files, QDir::Name);
         for (const QString& datei : dateien) {
             const int id = QFontDatabase::addApplicationFont(ordner.filePath(datei));
-            if (id >= 0 && !skalierbar(QFontDatabase::applicationFontFamilies(id)))
+            if (id < 0)
+                continue;
+            const QStringList familien = QFontDatabase::applicationFontFamilies(id);
+            if (skalierbar(familien))
+                registriert += familien;
+            else
                 QFontDatabase::removeApplicationFont(id);
         }
     }
     const QString liberation = QStringLiteral("Liberation Sans");
     const QString tahoma = QStringLiteral("Tahoma");
-    ersetzenWennFehlend(QStringLiteral("Arial"), {liberation});
-    ersetzenWennFehlend(tahoma, {liberation});
-    ersetzenWennFehlend(QStringLiteral("MS Sans Serif"), {tahoma, liberation});
-    ersetzenWennFehlend(QStringLiteral("Microsoft Sans Serif"), {tahoma, liberation});
+    ersetzenWennFehlend(QStringLiteral("Arial"), {liberation}, registriert);
+    ersetzenWennFehlend(tahoma, {liberation}, registriert);
+    ersetzenWennFehlend(QStringLiteral("MS Sans Serif"), {tahoma, liberation}, registriert);
+    ersetzenWennFehlend(QStringLiteral("Microsoft Sans Serif"), {tahoma, liberation}, registriert);
 }
 
 } // namespace platform

@@ -33,11 +33,38 @@ QChar typedChar(int key, const QString& text)
     return c.unicode() >= 0x20 && c.unicode() != 0x7f ? c : QChar();
 }
 
+// The fixed cells' row or column. The grid gives it a fixed height (the title row) or width (the
+// title column) whenever it shows it. The table view asks for its size hint at every change of
+// its shape and keeps the answer within the title's minimum and maximum, so across a fixed title
+// the answer is the fixed size; the plain header would find it by measuring the text of up to
+// two hundred titles each time.
+class Titelleiste : public QHeaderView
+{
+public:
+    using QHeaderView::QHeaderView;
+
+    QSize sizeHint() const override
+    {
+        if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+            return QSize(length(), maximumHeight());
+        if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth())
+            return QSize(maximumWidth(), length());
+        return QHeaderView::sizeHint();
+    }
+};
+
 } // namespace
 
 StringGrid::StringGrid(QWidget* parent)
     : QTableView(parent), m_model(new StringGridModel(this)), m_delegate(new StringGridDelegate(this))
 {
+    // In the table view's own order, the title column first: under the grid's style sheet the
+    // order they are made in decides the face their text is drawn in.
+    setVerticalHeader(new Titelleiste(Qt::Vertical, this));
+    setHorizontalHeader(new Titelleiste(Qt::Horizontal, this));
+    // Fixed from the start, as applyLayout() leaves them.
+    horizontalHeader()->setFixedHeight(m_rowHeight);
+    verticalHeader()->setFixedWidth(defaultColWidth);
     m_model->setGridCols(defaultColCount);
     m_model->setGridRows(defaultRowCount);
     m_model->setFixedRows(1);
