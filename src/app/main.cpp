@@ -1,6 +1,8 @@
 #include "plan/Projektplan.h"
 #include "platform/Application.h"
+#include "workspace/Info.h"
 #include "workspace/ProjektVerwaltung.h"
+#include "workspace/Updater.h"
 #include "workspace/Vorlauf.h"
 
 int main(int argc, char* argv[])
@@ -12,9 +14,13 @@ int main(int argc, char* argv[])
     // application outlives them, so they go before it does.
     TFVorlauf vorlauf;
     TFProjektplan projektplan;
+    TFInfo info;
+    TFUpdater updater;
     TFProjektVerwaltung projektVerwaltung;
     FVorlauf = &vorlauf;
     FProjektplan = &projektplan;
+    FInfo = &info;
+    FUpdater = &updater;
     FProjektVerwaltung = &projektVerwaltung;
     vorlauf.setHauptfenster(&projektplan);
     projektVerwaltung.setHauptfenster(&projektplan);

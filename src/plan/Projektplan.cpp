@@ -17,7 +17,9 @@
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/Strings.h"
+#include "workspace/Info.h"
 #include "workspace/ProjektVerwaltung.h"
+#include "workspace/Updater.h"
 #include "workspace/Vorlauf.h"
 
 #include <QAction>
@@ -78,6 +80,8 @@ void TFProjektplan::verbindungenHerstellen()
     connect(Projektverwaltung1, &QAction::triggered, this,
             guarded(this, &TFProjektplan::Projektverwaltung1Click));
     connect(Beenden1, &QAction::triggered, this, guarded(this, &TFProjektplan::Beenden1Click));
+    connect(Updater1, &QAction::triggered, this, guarded(this, &TFProjektplan::Updater1Click));
+    connect(Info1, &QAction::triggered, this, guarded(this, &TFProjektplan::Datei1Click));
     zellenVerbindungenHerstellen();
 }
 
@@ -266,6 +270,16 @@ void TFProjektplan::Projektplan1Click()
     Navigation->show();
     PageControl1->setCurrentWidget(TabSheet3);
     standardeintragSetzen(Projektplan1);
+}
+
+void TFProjektplan::Updater1Click()
+{
+    FUpdater->showModal();
+}
+
+void TFProjektplan::Datei1Click()
+{
+    FInfo->showModal();
 }
 
 void TFProjektplan::Projektdaten2Click()

@@ -77,6 +77,9 @@ public:
     // open the project management window, or remember the project and close after a question.
     void Projektverwaltung1Click();
     void Beenden1Click();
+    // "Updater" and "Info": the update window and the about box, each shown modally.
+    void Updater1Click();
+    void Datei1Click();
 
     // Menu commands that show pages.
     void Projektplan1Click();

@@ -185,8 +185,7 @@ void TFProjektplan::menueAufbauen()
         eintrag->setObjectName(name);
 
     // Commands whose windows the program does not have yet stay in the menu, disabled.
-    for (QAction* spaeter :
-         {FilterSortDrucken1, DokumentenVerwaltung1, Statistik1, Updater1, Hilfe1, Info1, Profilerstellen1})
+    for (QAction* spaeter : {FilterSortDrucken1, DokumentenVerwaltung1, Statistik1, Hilfe1, Profilerstellen1})
         spaeter->setEnabled(false);
 }
 

@@ -36,6 +36,8 @@ QSet<QString>& unreadablePaths()
     return paths;
 }
 
+} // namespace
+
 QString decodeText(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
@@ -46,8 +48,6 @@ QString decodeText(const QByteArray& bytes)
         return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(2));
     return decodeCp1252(bytes);
 }
-
-} // namespace
 
 QStringList splitTextLines(const QString& text)
 {

@@ -12,6 +12,9 @@ namespace platform {
 // Throws platform::Error "Datei <path> kann nicht geöffnet werden. <reason>".
 QStringList readTextFile(const QString& path);
 
+// Decodes a text file's bytes as readTextFile does: by its byte-order mark, else Windows-1252.
+QString decodeText(const QByteArray& bytes);
+
 // Reads a file the program wrote itself as lines: Windows-1252 through and through, so text that
 // happens to begin like a byte-order mark ("ï»¿", "ÿþ", "þÿ") reads back as it was written.
 // Lines end as in readTextFile. Throws like readTextFile.

@@ -6,7 +6,9 @@
 #include "platform/StringGrid.h"
 #include "support/Benutzer.h"
 #include "support/OffenesProjekt.h"
+#include "workspace/Info.h"
 #include "workspace/ProjektVerwaltung.h"
+#include "workspace/Updater.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -237,6 +239,22 @@ TEST_F(BeschriftungenTest, EveryCaptionOfTheProjectManagementWindowFitsItsContro
     zeigen(verwaltung);
     const QStringList fehler = beschriftungsFehler(&verwaltung);
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+}
+
+TEST(Beschriftungen, EveryCaptionOfTheUpdateWindowAndTheAboutBoxFitsItsControl)
+{
+    TFInfo info;
+    TFUpdater updater;
+    // The panels as a check fills them, with a long version.
+    updater.jetzige_Version->setText(info.LabelVersion->text());
+    updater.Panel3->setText("10.10.10");
+    for (QWidget* w : {static_cast<QWidget*>(&info), static_cast<QWidget*>(&updater)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        const QStringList fehler = beschriftungsFehler(w);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+    }
 }
 
 // The walk itself finds each kind of fault on a small window.
