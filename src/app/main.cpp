@@ -1,3 +1,4 @@
+#include "import/Profil_erstellen.h"
 #include "plan/Projektplan.h"
 #include "platform/Application.h"
 #include "workspace/ProjektVerwaltung.h"
@@ -13,11 +14,14 @@ int main(int argc, char* argv[])
     TFVorlauf vorlauf;
     TFProjektplan projektplan;
     TFProjektVerwaltung projektVerwaltung;
+    TFProfil_erstellen profilErstellen;
     FVorlauf = &vorlauf;
     FProjektplan = &projektplan;
     FProjektVerwaltung = &projektVerwaltung;
+    FProfil_erstellen = &profilErstellen;
     vorlauf.setHauptfenster(&projektplan);
     projektVerwaltung.setHauptfenster(&projektplan);
+    projektplan.setProfilwerkzeug(&profilErstellen);
 
     return vorlauf.FormShow(QCoreApplication::applicationDirPath());
 }

@@ -1,3 +1,4 @@
+#include "import/Profil_erstellen.h"
 #include "plan/ProjektdatenSeite.h"
 #include "plan/Projektplan.h"
 #include "plan/StammdatenSeite.h"
@@ -237,6 +238,19 @@ TEST_F(BeschriftungenTest, EveryCaptionOfTheProjectManagementWindowFitsItsContro
     zeigen(verwaltung);
     const QStringList fehler = beschriftungsFehler(&verwaltung);
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+}
+
+TEST_F(BeschriftungenTest, EveryCaptionOfTheProfileToolFitsItsControl)
+{
+    TFProfil_erstellen werkzeug;
+    zeigen(werkzeug);
+    for (QWidget* seite : {werkzeug.bausteinSeite, werkzeug.bereinigenSeite}) {
+        SCOPED_TRACE(seite->objectName().toStdString());
+        werkzeug.seiten->setCurrentWidget(seite);
+        QCoreApplication::processEvents();
+        const QStringList fehler = beschriftungsFehler(&werkzeug);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+    }
 }
 
 // The walk itself finds each kind of fault on a small window.
