@@ -1,3 +1,4 @@
+#include "import/Profil_erstellen.h"
 #include "plan/Projektplan.h"
 #include "platform/Application.h"
 #include "workspace/Info.h"
@@ -17,13 +18,16 @@ int main(int argc, char* argv[])
     TFInfo info;
     TFUpdater updater;
     TFProjektVerwaltung projektVerwaltung;
+    TFProfil_erstellen profilErstellen;
     FVorlauf = &vorlauf;
     FProjektplan = &projektplan;
     FInfo = &info;
     FUpdater = &updater;
     FProjektVerwaltung = &projektVerwaltung;
+    FProfil_erstellen = &profilErstellen;
     vorlauf.setHauptfenster(&projektplan);
     projektVerwaltung.setHauptfenster(&projektplan);
+    projektplan.setProfilwerkzeug(&profilErstellen);
 
     return vorlauf.FormShow(QCoreApplication::applicationDirPath());
 }

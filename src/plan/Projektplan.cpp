@@ -62,6 +62,8 @@ void TFProjektplan::verbindungenHerstellen()
     connect(Projektplan1, &QAction::triggered, this, guarded(this, &TFProjektplan::Projektplan1Click));
     connect(Projektdaten2, &QAction::triggered, this, guarded(this, &TFProjektplan::Projektdaten2Click));
     connect(Stammdaten1, &QAction::triggered, this, guarded(this, &TFProjektplan::Stammdaten1Click));
+    connect(Profilerstellen1, &QAction::triggered, this,
+            guarded(this, &TFProjektplan::Profilerstellen1Click));
 
     connect(InfoMemo, &platform::Memo::clicked, this, &TFProjektplan::InfoMemoClick);
     connect(InfoMemo, &platform::Memo::mousePressed, this, &TFProjektplan::InfoMemoMouseDown);
@@ -293,6 +295,18 @@ void TFProjektplan::Stammdaten1Click()
     Navigation->hide();
     PageControl1->setCurrentWidget(TabSheet6);
     standardeintragSetzen(Stammdaten1);
+}
+
+void TFProjektplan::setProfilwerkzeug(platform::Form* werkzeug)
+{
+    m_profilwerkzeug = werkzeug;
+    Profilerstellen1->setEnabled(werkzeug != nullptr);
+}
+
+void TFProjektplan::Profilerstellen1Click()
+{
+    if (m_profilwerkzeug)
+        m_profilwerkzeug->showModal();
 }
 
 void TFProjektplan::notizSchliessen()

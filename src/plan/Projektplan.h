@@ -85,6 +85,10 @@ public:
     void Projektplan1Click();
     void Projektdaten2Click();
     void Stammdaten1Click();
+    // Opens the profile tool modally; its menu entry shows only for the catalogue maintainer.
+    void Profilerstellen1Click();
+    // The profile tool the hidden menu entry opens; the entry is enabled once there is one.
+    void setProfilwerkzeug(platform::Form* werkzeug);
     // The menu entry shown as the default one (in bold), or none.
     QAction* standardEintrag() const { return m_standardEintrag; }
 
@@ -224,6 +228,7 @@ private:
     // The note the memo shows: its key and notes folder, empty while it shows none.
     QString m_notizSchluessel;
     QString m_notizVerzeichnis;
+    platform::Form* m_profilwerkzeug = nullptr;
 };
 
 extern TFProjektplan* FProjektplan;

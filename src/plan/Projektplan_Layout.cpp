@@ -167,7 +167,8 @@ void TFProjektplan::menueAufbauen()
     Hilfe1 = MainMenu1->addAction("Hilfe");
     Info1 = MainMenu1->addAction("Info");
     Profilerstellen1 = MainMenu1->addAction("Profil erstellen");
-    Profilerstellen1->setVisible(false);
+    // The catalogue maintainer's tool: hidden from users, shown only when the environment asks.
+    Profilerstellen1->setVisible(qEnvironmentVariable("TARVIK_PROFIL_ERSTELLEN") == QStringLiteral("1"));
 
     const std::pair<QAction*, const char*> namen[] = {{Projektverwaltung1, "Projektverwaltung1"},
                                                       {Beenden1, "Beenden1"},

@@ -1,3 +1,4 @@
+#include "import/Profil_erstellen.h"
 #include "plan/ProjektdatenSeite.h"
 #include "plan/Projektplan.h"
 #include "plan/StammdatenSeite.h"
@@ -253,6 +254,19 @@ TEST(Beschriftungen, EveryCaptionOfTheUpdateWindowAndTheAboutBoxFitsItsControl)
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
         const QStringList fehler = beschriftungsFehler(w);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(BeschriftungenTest, EveryCaptionOfTheProfileToolFitsItsControl)
+{
+    TFProfil_erstellen werkzeug;
+    zeigen(werkzeug);
+    for (QWidget* seite : {werkzeug.bausteinSeite, werkzeug.bereinigenSeite}) {
+        SCOPED_TRACE(seite->objectName().toStdString());
+        werkzeug.seiten->setCurrentWidget(seite);
+        QCoreApplication::processEvents();
+        const QStringList fehler = beschriftungsFehler(&werkzeug);
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
     }
 }
