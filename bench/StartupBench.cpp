@@ -7,10 +7,9 @@
 // A window that shows one line of text is measured too, to tell the fonts' set-up from the
 // program's own work.
 //   startup_bench [--runs N]
-#include "plan/Projektplan.h"
+#include "app/Programmfenster.h"
 #include "platform/Application.h"
 #include "platform/QtDialogs.h"
-#include "workspace/ProjektVerwaltung.h"
 #include "workspace/Vorlauf.h"
 
 #include <QApplication>
@@ -135,16 +134,8 @@ int tarvik(int argc, char** argv, const QString& programmOrdner)
     QApplication::setApplicationName("TarVik");
     platform::installDialogs(std::make_unique<StartDialoge>());
 
-    TFVorlauf vorlauf;
-    TFProjektplan projektplan;
-    TFProjektVerwaltung projektVerwaltung;
-    FVorlauf = &vorlauf;
-    FProjektplan = &projektplan;
-    FProjektVerwaltung = &projektVerwaltung;
-    vorlauf.setHauptfenster(&projektplan);
-    projektVerwaltung.setHauptfenster(&projektplan);
-
-    const int ergebnis = vorlauf.FormShow(programmOrdner);
+    Programmfenster fenster;
+    const int ergebnis = fenster.vorlauf.FormShow(programmOrdner);
     if (Vorlauf::Aktuelles_Projekt != "Klein") {
         std::fprintf(stderr, "the project was not opened\n");
         return 2;

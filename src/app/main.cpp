@@ -1,10 +1,5 @@
-#include "import/Profil_erstellen.h"
-#include "plan/Projektplan.h"
+#include "app/Programmfenster.h"
 #include "platform/Application.h"
-#include "workspace/Info.h"
-#include "workspace/ProjektVerwaltung.h"
-#include "workspace/Updater.h"
-#include "workspace/Vorlauf.h"
 
 int main(int argc, char* argv[])
 {
@@ -13,21 +8,6 @@ int main(int argc, char* argv[])
 
     // Every window is made once, before anything runs, and lives until the program ends; the
     // application outlives them, so they go before it does.
-    TFVorlauf vorlauf;
-    TFProjektplan projektplan;
-    TFInfo info;
-    TFUpdater updater;
-    TFProjektVerwaltung projektVerwaltung;
-    TFProfil_erstellen profilErstellen;
-    FVorlauf = &vorlauf;
-    FProjektplan = &projektplan;
-    FInfo = &info;
-    FUpdater = &updater;
-    FProjektVerwaltung = &projektVerwaltung;
-    FProfil_erstellen = &profilErstellen;
-    vorlauf.setHauptfenster(&projektplan);
-    projektVerwaltung.setHauptfenster(&projektplan);
-    projektplan.setProfilwerkzeug(&profilErstellen);
-
-    return vorlauf.FormShow(QCoreApplication::applicationDirPath());
+    Programmfenster fenster;
+    return fenster.vorlauf.FormShow(QCoreApplication::applicationDirPath());
 }

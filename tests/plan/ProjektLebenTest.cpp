@@ -10,8 +10,8 @@
 #include "support/Benutzer.h"
 #include "support/Fixtures.h"
 #include "support/ProgrammOrdner.h"
-#include "support/Programmfenster.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Testprogramm.h"
 #include "workspace/ProjektVerwaltung.h"
 #include "workspace/Vorlauf.h"
 
@@ -295,7 +295,7 @@ TEST(ErsterStart, WithoutAProjectEndsWithoutWritingAnything)
     QTemporaryDir ordner;
     QDir(ordner.path()).mkpath("DatProj/cat");
     ScopedDialogs dialoge;
-    Programmfenster programm;
+    Testprogramm programm;
 
     dialoge->onModal([](platform::Form&) { return 0; });
     dialoge->onModal([&](platform::Form& f) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/Programmfenster.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Testprogramm.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -34,7 +34,7 @@ protected:
 
     QTemporaryDir tmp;
     ScopedDialogs dialoge;
-    Programmfenster programm;
+    Testprogramm programm;
     TFVorlauf& vorlauf = programm.vorlauf;
     TFProjektplan& fenster = programm.fenster;
     TFProjektVerwaltung& verwaltung = programm.verwaltung;

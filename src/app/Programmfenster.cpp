@@ -1,0 +1,24 @@
+#include "app/Programmfenster.h"
+
+Programmfenster::Programmfenster()
+{
+    FVorlauf = &vorlauf;
+    FProjektplan = &projektplan;
+    FInfo = &info;
+    FUpdater = &updater;
+    FProjektVerwaltung = &projektVerwaltung;
+    FProfil_erstellen = &profilErstellen;
+    vorlauf.setHauptfenster(&projektplan);
+    projektVerwaltung.setHauptfenster(&projektplan);
+    projektplan.setProfilwerkzeug(&profilErstellen);
+}
+
+Programmfenster::~Programmfenster()
+{
+    FVorlauf = nullptr;
+    FProjektplan = nullptr;
+    FInfo = nullptr;
+    FUpdater = nullptr;
+    FProjektVerwaltung = nullptr;
+    FProfil_erstellen = nullptr;
+}
