@@ -6,11 +6,14 @@ Programmfenster::Programmfenster()
     FProjektplan = &projektplan;
     FInfo = &info;
     FUpdater = &updater;
+    FSystemStamm = &systemStamm;
     FProjektVerwaltung = &projektVerwaltung;
     FProfil_erstellen = &profilErstellen;
     vorlauf.setHauptfenster(&projektplan);
     projektVerwaltung.setHauptfenster(&projektplan);
     projektplan.setProfilwerkzeug(&profilErstellen);
+    projektplan.setSystemfenster(&systemStamm);
+    systemStamm.setHauptfenster(&projektplan);
 }
 
 Programmfenster::~Programmfenster()
@@ -19,6 +22,7 @@ Programmfenster::~Programmfenster()
     FProjektplan = nullptr;
     FInfo = nullptr;
     FUpdater = nullptr;
+    FSystemStamm = nullptr;
     FProjektVerwaltung = nullptr;
     FProfil_erstellen = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "import/Profil_erstellen.h"
 #include "plan/Projektplan.h"
+#include "plan/SystemStamm.h"
 #include "workspace/Info.h"
 #include "workspace/ProjektVerwaltung.h"
 #include "workspace/Updater.h"
@@ -22,6 +23,7 @@ public:
     TFProjektplan projektplan;
     TFInfo info;
     TFUpdater updater;
+    TFSystemStamm systemStamm;
     TFProjektVerwaltung projektVerwaltung;
     TFProfil_erstellen profilErstellen;
 };

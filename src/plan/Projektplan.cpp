@@ -3,6 +3,7 @@
 #include "plan/Plandatei.h"
 #include "plan/ProjektdatenSeite.h"
 #include "plan/StammdatenSeite.h"
+#include "plan/SystemStamm.h"
 #include "plan/core/Memos.h"
 #include "plan/core/SystemStamm.h"
 #include "platform/ComboBox.h"
@@ -84,6 +85,7 @@ void TFProjektplan::verbindungenHerstellen()
     connect(Beenden1, &QAction::triggered, this, guarded(this, &TFProjektplan::Beenden1Click));
     connect(Updater1, &QAction::triggered, this, guarded(this, &TFProjektplan::Updater1Click));
     connect(Info1, &QAction::triggered, this, guarded(this, &TFProjektplan::Datei1Click));
+    connect(einfuegen, &QPushButton::clicked, this, guarded(this, &TFProjektplan::einfuegenClick));
     zellenVerbindungenHerstellen();
 }
 
@@ -210,7 +212,19 @@ void TFProjektplan::rubrikWechseln(Rubrik rubrik)
     m_offeneRubrik = rubrik;
     InfoMemo_wurden_veraendert = false;
     Massnahmen_Daten_wurden_veraendert = false;
+    // A missing IT systems plan opens the systems window in whatever mode it last had.
+    if (rubrik == Rubrik::ITSysteme && m_systemfenster && !platform::fileExists(pfad))
+        m_systemfenster->showModal();
     Projekt_Grid->setSelection(Spalte::BSI, 1);
+}
+
+void TFProjektplan::einfuegenClick()
+{
+    if (!m_systemfenster)
+        return;
+    m_systemfenster->setModus(m_offeneRubrik == Rubrik::SpezifischeServer ? QStringLiteral("IT-Systeme")
+                                                                          : QStringLiteral("IT-Räume"));
+    m_systemfenster->showModal();
 }
 
 void TFProjektplan::listenVerbergen()

@@ -14,6 +14,7 @@ class QTabWidget;
 class QWidget;
 
 class ProjektdatenSeite;
+class TFSystemStamm;
 class StammdatenSeite;
 
 namespace platform {
@@ -89,6 +90,10 @@ public:
     void Profilerstellen1Click();
     // The profile tool the hidden menu entry opens; the entry is enabled once there is one.
     void setProfilwerkzeug(platform::Form* werkzeug);
+    // "Neu anlegen / Import": the systems window, for servers while "   spezifische Server" is
+    // open and for rooms otherwise.
+    void einfuegenClick();
+    void setSystemfenster(TFSystemStamm* fenster) { m_systemfenster = fenster; }
     // The menu entry shown as the default one (in bold), or none.
     QAction* standardEintrag() const { return m_standardEintrag; }
 
@@ -229,6 +234,7 @@ private:
     QString m_notizSchluessel;
     QString m_notizVerzeichnis;
     platform::Form* m_profilwerkzeug = nullptr;
+    TFSystemStamm* m_systemfenster = nullptr;
 };
 
 extern TFProjektplan* FProjektplan;

@@ -2,6 +2,7 @@
 #include "plan/ProjektdatenSeite.h"
 #include "plan/Projektplan.h"
 #include "plan/StammdatenSeite.h"
+#include "plan/SystemStamm.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/StringGrid.h"
@@ -268,6 +269,19 @@ TEST_F(BeschriftungenTest, EveryCaptionOfTheProfileToolFitsItsControl)
         QCoreApplication::processEvents();
         const QStringList fehler = beschriftungsFehler(&werkzeug);
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(BeschriftungenTest, EveryCaptionOfTheSystemsWindowFitsItsControl)
+{
+    TFSystemStamm system;
+    for (const QString modus : {"IT-Systeme", "IT-Räume"}) {
+        SCOPED_TRACE(modus.toStdString());
+        system.setModus(modus);
+        zeigen(system);
+        const QStringList fehler = beschriftungsFehler(&system);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+        system.hide();
     }
 }
 

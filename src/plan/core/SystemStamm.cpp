@@ -3,6 +3,10 @@
 #include "plan/core/Katalog.h"
 #include "plan/core/Plandatei.h"
 #include "platform/StringGridModel.h"
+#include "platform/Strings.h"
+#include "platform/TextFile.h"
+
+#include <algorithm>
 
 int Start_einfuegen_Zeile = 0;
 
@@ -38,4 +42,83 @@ void MasterDatei_nach_Projektplan(platform::StringGridModel& Projekt_Grid, const
 
     zeilenNummerieren(Projekt_Grid);
     Projekt_Grid.endUpdate();
+}
+
+bool Keldor_Daten_uebernehmen = false;
+
+QString systemUeberschrift(const QString& praefix, const QString& name, const QString& art)
+{
+    return praefix + name + QStringLiteral("     [") + art + u']';
+}
+
+QList<Systemeintrag> systemeImPlan(const platform::StringGridModel& Projekt_Grid, const QStringList& praefixe)
+{
+    QList<Systemeintrag> eintraege;
+    for (int r = 1; r < Projekt_Grid.gridRows(); ++r) {
+        if (!istKapitelzeile(Projekt_Grid, r))
+            continue;
+        const QString titel = Projekt_Grid.cell(Spalte::Massnahme, r);
+        // A name may hold a "[" of its own; the kind is always the last bracket.
+        const qsizetype p = titel.lastIndexOf(u'[');
+        if (p < 0)
+            continue;
+        Systemeintrag e;
+        e.anzeige = titel.left(p);
+        e.art = titel.mid(p + 1, 50).remove(u']');
+        e.zeile = r;
+        QString name = e.anzeige;
+        for (const QString& praefix : praefixe) {
+            if (name.startsWith(praefix)) {
+                name = name.mid(praefix.size());
+                break;
+            }
+        }
+        e.name = platform::windowsTrim(name);
+        eintraege.append(e);
+    }
+    return eintraege;
+}
+
+void kapitellisteInPlanfolge(const platform::StringGridModel& Projekt_Grid,
+                             platform::StringGridModel& Kapitel_grid)
+{
+    Kapitel_grid.beginUpdate();
+    for (int r = 0; r < Kapitel_grid.gridRows(); ++r)
+        Kapitel_grid.clearRow(r);
+    int k = 0;
+    for (int r = 1; r < Projekt_Grid.gridRows(); ++r) {
+        if (!istKapitelzeile(Projekt_Grid, r) ||
+            platform::windowsTrim(Projekt_Grid.cell(Spalte::Massnahme, r)).isEmpty())
+            continue;
+        Kapitel_grid.setGridRows(std::max(Kapitel_grid.gridRows(), k + 1));
+        Kapitel_grid.setCell(0, k, Projekt_Grid.cell(Spalte::Massnahme, r));
+        Kapitel_grid.setCell(1, k, QString::number(r));
+        ++k;
+    }
+    Kapitel_grid.setGridRows(std::max(1, k));
+    Kapitel_grid.endUpdate();
+}
+
+void uebergabeSchreiben(const QString& pfad, const QList<Uebergabe>& zeilen)
+{
+    QStringList text;
+    for (const Uebergabe& z : zeilen) {
+        QString name = z.name;
+        name.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
+        text.append(name + u'\t' + z.art);
+    }
+    platform::writeTextFile(pfad, text);
+}
+
+QList<Uebergabe> uebergabeLesen(const QString& pfad)
+{
+    QList<Uebergabe> zeilen;
+    for (const QString& zeile : platform::readCp1252TextFile(pfad)) {
+        const qsizetype t = zeile.indexOf(u'\t');
+        if (t < 0)
+            zeilen.append({QString(), zeile.left(100)});
+        else
+            zeilen.append({zeile.left(t), zeile.mid(t + 1, 100)});
+    }
+    return zeilen;
 }

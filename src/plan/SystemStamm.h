@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/Form.h"
+
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class TFProjektplan;
+
+namespace platform {
+class ComboBox;
+class Panel;
+class SpeedButton;
+class StringGrid;
+} // namespace platform
+
+// The systems window: adds servers ("IT-Systeme") or rooms ("IT-Räume") to the plan open in the
+// main window, each as a heading row followed by every module of its kind's catalogue. The mode
+// is the caption of the title panel, set by whoever opens the window.
+class TFSystemStamm : public platform::Form
+{
+    Q_OBJECT
+
+public:
+    explicit TFSystemStamm(QWidget* parent = nullptr);
+
+    void setHauptfenster(TFProjektplan* hauptfenster) { m_hauptfenster = hauptfenster; }
+
+    // The mode shown in the title panel: "IT-Systeme", "IT-Räume" or, before anyone set one, empty.
+    void setModus(const QString& modus);
+    QString modus() const;
+
+    // Lays out a list grid: 100 rows, 4 columns, the titles and the running numbers.
+    static void Kopf_Grid(platform::StringGrid& String_Grid, const QString& Text);
+
+    void einfuegen_ServerClick();
+    void FertigClick();
+    // Inserts every line of the hand-over file, as "Einfügen" would with its name and kind.
+    void Import_Daten_einfuegen();
+
+    // The bare names of the servers or rooms listed, for the import window's presence marks.
+    QStringList vorhandeneNamen() const;
+    QStringList arten() const;
+
+    platform::Panel* linkesPanel = nullptr;
+    platform::SpeedButton* KELDORImport1 = nullptr;
+    platform::SpeedButton* ImportTextfile1 = nullptr;
+    platform::SpeedButton* Fertig = nullptr;
+    platform::Panel* Titel_Panel = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Server_Name = nullptr;
+    platform::SpeedButton* einfuegen_Server = nullptr;
+    QLabel* Label2 = nullptr;
+    platform::ComboBox* ComboServer = nullptr;
+    platform::StringGrid* Liste_grid = nullptr;
+
+protected:
+    void activated() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void layoutAufbauen();
+    // Inserts one server or room of the given name and kind.
+    void einfuegen(const QString& feldtext, const QString& artText);
+
+    QLabel* m_titel = nullptr;
+    TFProjektplan* m_hauptfenster = nullptr;
+    // The bare name of each list row, row by row; what the duplicate test compares.
+    QStringList m_namen;
+};
+
+extern TFSystemStamm* FSystemStamm;

@@ -1,0 +1,279 @@
+#include "plan/SystemStamm.h"
+#include "plan/Projektplan.h"
+#include "plan/core/Plandatei.h"
+#include "plan/core/SystemStamm.h"
+#include "platform/ComboBox.h"
+#include "platform/Label.h"
+#include "platform/SpeedButton.h"
+#include "platform/StringGrid.h"
+#include "support/Benutzer.h"
+#include "support/Fixtures.h"
+#include "support/OffenesProjekt.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using benutzer::klicken;
+
+const QString vorhanden = "Die Bezeichnung ist bereits vorhanden.";
+
+// A project whose specific server plan holds a server "Alt" and, in a bracketed heading, a room
+// whose name holds a bracket of its own; the server and server-room catalogues are installed.
+class SystemStammTest : public OffenesProjekt
+{
+protected:
+    SystemStammTest() : OffenesProjekt({.dateien = {"systemstamm/Anwender_Serverplan"}}) {}
+
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(OffenesProjekt::SetUp());
+        ASSERT_TRUE(QDir().mkpath(Vorlauf::cat_Verz));
+        fixtures::write(Vorlauf::Master_Server_Allgemein_Pfad,
+                        fixtures::bytes(fixtures::path("systemstamm/Massn_Server_Allgemein")));
+        fixtures::write(Vorlauf::Master_ServerRaum_Pfad,
+                        fixtures::bytes(fixtures::path("systemstamm/Massn_Serverraum")));
+    }
+
+    TFSystemStamm& system() { return programm.alle.systemStamm; }
+
+    // Opens the systems window with "Neu anlegen / Import" over the open area, runs the user's
+    // steps in it and leaves it with "Fertig".
+    void oeffnen(Rubrik rubrik, const std::function<void()>& schritte)
+    {
+        klicken(rubrik == Rubrik::SpezifischeServer ? fenster.Anwend_serv : fenster.Anwend_Infra);
+        dialoge->onModal([&](platform::Form& f) {
+            EXPECT_EQ(&f, &system());
+            f.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+            schritte();
+            klicken(system().Fertig);
+            EXPECT_FALSE(f.isVisible());
+            return f.result();
+        });
+        klicken(fenster.einfuegen);
+    }
+
+    void eingeben(const QString& name, const QString& art = {})
+    {
+        system().Server_Name->setText(name);
+        if (!art.isEmpty())
+            system().ComboServer->setCurrentText(art);
+        klicken(system().einfuegen_Server);
+    }
+
+    QStringList listenzeile(int r) const { return programm.alle.systemStamm.Liste_grid->rowCells(r); }
+    QString plan(int col, int row) const { return grid()->cell(col, row); }
+};
+
+TEST_F(SystemStammTest, OpeningListsEveryBracketedHeadingOfThePlanWhateverTheMode)
+{
+    oeffnen(Rubrik::SpezifischeServer, [&] {
+        EXPECT_EQ(system().modus(), "IT-Systeme");
+        EXPECT_EQ(system().Label1->text(), "Server Bezeichnung");
+        EXPECT_EQ(system().arten(), (QStringList{"Server Allgemein", "Server Virtuell"}));
+        EXPECT_EQ(system().ComboServer->currentText(), "Server Allgemein");
+        EXPECT_EQ(listenzeile(0), (QStringList{"Pos", "Server Bezeichnung", "Art", "Zeile"}));
+        EXPECT_EQ(listenzeile(1), (QStringList{"1", "SYS.1.1 Alt     ", "Server Allgemein", "1"}));
+        // The kind is the last bracket; the room's own "[" stays in its name.
+        EXPECT_EQ(listenzeile(2), (QStringList{"2", "INF.2 Keller [alt]     ", "Serverraum", "4"}));
+        EXPECT_EQ(listenzeile(3), (QStringList{"3", "", "", ""}));
+        EXPECT_EQ(system().Liste_grid->cell(0, 99), "99");
+        EXPECT_EQ(system().vorhandeneNamen(), (QStringList{"Alt", "Keller [alt]"}));
+    });
+
+    oeffnen(Rubrik::SpezifischeInfrastruktur, [&] {
+        EXPECT_EQ(system().modus(), "IT-Räume");
+        EXPECT_EQ(system().Label1->text(), "Raum Bezeichnung");
+        EXPECT_EQ(system().arten(), (QStringList{"Serverraum", "Technikraum"}));
+        EXPECT_EQ(system().Liste_grid->cell(1, 0), "Raum Bezeichnung");
+    });
+}
+
+TEST_F(SystemStammTest, InsertingAServerAppendsItsHeadingAndCatalogueBelowThePlan)
+{
+    oeffnen(Rubrik::SpezifischeServer, [&] {
+        const int ende = grid()->rowCount();
+        eingeben("  S1 ", "Server Allgemein");
+
+        EXPECT_EQ(plan(Spalte::BSI, ende), "");
+        EXPECT_EQ(plan(Spalte::Massnahme, ende), "SYS.1.1 S1     [Server Allgemein]");
+        EXPECT_EQ(plan(Spalte::Massnahme, ende + 1), "SYS.1.1 Allgemeiner Server");
+        EXPECT_EQ(plan(Spalte::BSI, ende + 3), "SYS.1.1.A2");
+        EXPECT_EQ(plan(Spalte::Umsetzung, ende + 3), "nein");
+        EXPECT_EQ(grid()->rowCount(), ende + 4);
+        EXPECT_EQ(listenzeile(3), (QStringList{"3", "S1", "Server Allgemein", QString::number(ende)}));
+        EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
+        EXPECT_EQ(system().Server_Name->text(), "  S1 ") << "the field keeps its text";
+    });
+    EXPECT_TRUE(dialoge->texts("message").isEmpty());
+}
+
+TEST_F(SystemStammTest, InsertingARoomUsesTheRoomCatalogue)
+{
+    oeffnen(Rubrik::SpezifischeInfrastruktur, [&] {
+        const int ende = grid()->rowCount();
+        eingeben("Keller", "Serverraum");
+        EXPECT_EQ(plan(Spalte::Massnahme, ende), "INF.2 Keller     [Serverraum]");
+        EXPECT_EQ(plan(Spalte::BSI, ende + 2), "INF.2.A1");
+        EXPECT_EQ(listenzeile(1), (QStringList{"1", "Keller", "Serverraum", QString::number(ende)}));
+    });
+}
+
+TEST_F(SystemStammTest, ANameAlreadyThereIsRefusedWithinAndAcrossOpenings)
+{
+    oeffnen(Rubrik::SpezifischeServer, [&] {
+        const int zeilen = grid()->rowCount();
+        // "Alt" comes from the plan; "Keller [alt]" from a heading whose name holds a bracket.
+        for (const QString name : {"Alt", " Keller [alt] "}) {
+            eingeben(name);
+            EXPECT_EQ(grid()->rowCount(), zeilen) << name.toStdString();
+        }
+        eingeben("S1");
+        eingeben("S1", "Server Virtuell");
+        EXPECT_EQ(grid()->rowCount(), zeilen + 4);
+    });
+    oeffnen(Rubrik::SpezifischeServer, [&] {
+        const int zeilen = grid()->rowCount();
+        eingeben("S1");
+        EXPECT_EQ(grid()->rowCount(), zeilen);
+        eingeben("s1");
+        EXPECT_EQ(grid()->rowCount(), zeilen + 4) << "the comparison counts letter case";
+    });
+    EXPECT_EQ(dialoge->texts("message"), QStringList(4, vorhanden));
+}
+
+TEST_F(SystemStammTest, AnEmptyOrBlankNameDoesNothing)
+{
+    oeffnen(Rubrik::SpezifischeServer, [&] {
+        const int zeilen = grid()->rowCount();
+        for (const QString name : {"", "   "})
+            eingeben(name);
+        EXPECT_EQ(grid()->rowCount(), zeilen);
+        EXPECT_FALSE(fenster.Massnahmen_Daten_wurden_veraendert);
+    });
+    EXPECT_TRUE(dialoge->calls().size() == 1) << "only the window itself";
+}
+
+TEST_F(SystemStammTest, AMissingCatalogueAppendsNothingAndListsNothing)
+{
+    oeffnen(Rubrik::SpezifischeServer, [&] {
+        const int zeilen = grid()->rowCount();
+        eingeben("V1", "Server Virtuell");
+        EXPECT_EQ(grid()->rowCount(), zeilen);
+        EXPECT_EQ(listenzeile(3)[1], "");
+        EXPECT_FALSE(fenster.Massnahmen_Daten_wurden_veraendert);
+        EXPECT_TRUE(system().isVisible()) << "the window stays open";
+    });
+    ASSERT_EQ(dialoge->texts("error").size(), 1);
+    EXPECT_TRUE(dialoge->texts("error")[0].contains("Massn_Server_Virtuell"));
+}
+
+TEST_F(SystemStammTest, TheListGrowsBeyondNinetyNineEntries)
+{
+    oeffnen(Rubrik::SpezifischeServer, [&] {
+        for (int i = 1; i <= 99; ++i)
+            eingeben(QString("S%1").arg(i));
+        EXPECT_EQ(listenzeile(101)[1], "S99");
+        EXPECT_EQ(system().Liste_grid->cell(0, 102), "102");
+    });
+    oeffnen(Rubrik::SpezifischeServer, [&] {
+        EXPECT_EQ(listenzeile(101)[1], "SYS.1.1 S99     ");
+        eingeben("S99");
+    });
+    EXPECT_EQ(dialoge->texts("message"), QStringList{vorhanden});
+}
+
+TEST_F(SystemStammTest, FertigGivesNoteKeysAndListsTheChaptersInPlanOrder)
+{
+    const struct
+    {
+        Rubrik rubrik;
+        QString art;
+        QChar praefix;
+    } faelle[] = {{Rubrik::SpezifischeServer, "Server Allgemein", 'M'},
+                  {Rubrik::SpezifischeInfrastruktur, "Serverraum", 'X'}};
+    for (const auto& fall : faelle) {
+        int kopf = 0;
+        oeffnen(fall.rubrik, [&] {
+            kopf = grid()->rowCount();
+            eingeben("Neu", fall.art);
+        });
+        SCOPED_TRACE(fall.art.toStdString());
+        EXPECT_TRUE(plan(Spalte::Memostempel, kopf).startsWith(fall.praefix));
+        EXPECT_TRUE(plan(Spalte::Memostempel, kopf + 1).startsWith(fall.praefix));
+        // The two empty rows the load ended in get keys too, as every row without one.
+        EXPECT_FALSE(plan(Spalte::Memostempel, kopf - 1).isEmpty());
+
+        QStringList kapitel;
+        for (int r = 0; r < fenster.Kapitel_grid->rowCount(); ++r)
+            kapitel << fenster.Kapitel_grid->cell(1, r);
+        QStringList erwartet;
+        for (int r = 1; r < grid()->rowCount(); ++r) {
+            if (istKapitelzeile(grid()->gridModel(), r) && !plan(Spalte::Massnahme, r).trimmed().isEmpty())
+                erwartet << QString::number(r);
+        }
+        EXPECT_EQ(kapitel, erwartet);
+        ASSERT_FALSE(erwartet.isEmpty());
+        EXPECT_EQ(fenster.Kapitel_grid->cell(0, 0), plan(Spalte::Massnahme, erwartet[0].toInt()));
+    }
+}
+
+TEST_F(SystemStammTest, TheHandOverFileInsertsEachLineAndRefusesAnUnknownKind)
+{
+    uebergabeSchreiben(Vorlauf::Verz + "/Arbeit", {{"A1", "server allgemein"},
+                                                   {"Alt", "Server Allgemein"},
+                                                   {"B1", "Kein Server"},
+                                                   {"C1", "Server Allgemein"}});
+    QFile arbeit(Vorlauf::Verz + "/Arbeit");
+    ASSERT_TRUE(arbeit.open(QIODevice::Append));
+    arbeit.write("ohne Tabulator\r\n");
+    arbeit.close();
+
+    oeffnen(Rubrik::SpezifischeServer, [&] {
+        const int zeilen = grid()->rowCount();
+        system().Import_Daten_einfuegen();
+        EXPECT_EQ(plan(Spalte::Massnahme, zeilen), "SYS.1.1 A1     [Server Allgemein]");
+        EXPECT_EQ(plan(Spalte::Massnahme, zeilen + 4), "SYS.1.1 C1     [Server Allgemein]");
+        EXPECT_EQ(grid()->rowCount(), zeilen + 8);
+        EXPECT_EQ(listenzeile(3)[1], "A1");
+        EXPECT_EQ(listenzeile(4)[1], "C1");
+    });
+    const QStringList meldungen = dialoge->texts("message");
+    ASSERT_EQ(meldungen.size(), 2);
+    EXPECT_EQ(meldungen[0], vorhanden);
+    EXPECT_TRUE(meldungen[1].contains("Kein Server") && meldungen[1].contains("B1"))
+        << meldungen[1].toStdString();
+}
+
+TEST_F(SystemStammTest, WithoutAModeTheWindowInsertsNothing)
+{
+    QFile::remove(Vorlauf::Serverplan_Pfad);
+    dialoge->onModal([&](platform::Form& f) {
+        EXPECT_EQ(system().modus(), "");
+        EXPECT_EQ(system().ComboServer->count(), 0);
+        for (QWidget* w :
+             {static_cast<QWidget*>(system().einfuegen_Server), static_cast<QWidget*>(system().KELDORImport1),
+              static_cast<QWidget*>(system().ImportTextfile1)})
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        const int zeilen = grid()->rowCount();
+        system().Server_Name->setText("S1");
+        system().einfuegen_ServerClick();
+        EXPECT_EQ(grid()->rowCount(), zeilen);
+        system().FertigClick();
+        return f.result();
+    });
+    klicken(fenster.ITsys_laden);
+    EXPECT_EQ(dialoge->texts("modal"), QStringList{"FSystemStamm"});
+    EXPECT_TRUE(plan(Spalte::Memostempel, 1).startsWith('X'));
+}
+
+} // namespace
