@@ -85,6 +85,7 @@ void TFProjektplan::verbindungenHerstellen()
     connect(Updater1, &QAction::triggered, this, guarded(this, &TFProjektplan::Updater1Click));
     connect(Info1, &QAction::triggered, this, guarded(this, &TFProjektplan::Datei1Click));
     zellenVerbindungenHerstellen();
+    kapitelVerbindungenHerstellen();
 }
 
 void TFProjektplan::gitterAuslegen()

@@ -19,6 +19,7 @@ class StammdatenSeite;
 namespace platform {
 class ComboBox;
 class DatePicker;
+class FindDialog;
 class Label;
 class Memo;
 class Panel;
@@ -121,6 +122,19 @@ public:
     void StatusComboKeyDown(int* Key);
     void DateTimePicker1Change();
 
+    // The chapter list and the module documents: the jump to a chapter, the removal of one,
+    // and the module document of the current plan row opened through the desktop.
+    void Kapitel_gridSelectCell(int ACol, int ARow, bool* CanSelect);
+    void entfernenClick();
+    void BSI_anzeigenClick();
+    void Kapitel_gridDblClick();
+    void Projekt_GridDblClick();
+    // "Hilfe": the user manual in the program folder.
+    void Hilfe1Click();
+    // "suchen" opens the find dialog; each of its requests selects the next row holding its text.
+    void suchenClick();
+    void FindDialog1Find();
+
     // The controls, named as the rest of the program knows them.
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Datei1 = nullptr;
@@ -163,6 +177,7 @@ public:
     platform::DatePicker* DateTimePicker1 = nullptr;
     platform::ComboBox* PrioCombo = nullptr;
     platform::ComboBox* StatusCombo = nullptr;
+    platform::FindDialog* FindDialog1 = nullptr;
 
     // The plan file of the open area: where the open plan is saved.
     QString Aktuell_geoeffnete_Rubrik;
@@ -172,6 +187,8 @@ public:
     bool Stammdaten_wurden_veraendert = false;
     bool Projektdaten_wurden_veraendert = false;
     bool InfoMemo_wurden_veraendert = false;
+    // The plan row at which the next search step begins.
+    int Suchzeile = 0;
     // Set when a cell editor took up a cell; the next cell entry refreshes the cost total.
     bool Kosten_wurden_veraendert = false;
     // Set after the window's first activation and after a project was opened: the next cell
@@ -190,6 +207,9 @@ private:
     // Cell editing: its connections, and the steps of the cell entry that switch editing and
     // lay the list or picker of the entered column over the cell.
     void zellenVerbindungenHerstellen();
+    void kapitelVerbindungenHerstellen();
+    // Opens the module document of an identifier; nothing when there is none.
+    void bausteinOeffnen(const QString& kennung);
     void zellenbearbeitungEinrichten(int ACol, int ARow);
     void ueberZelleLegen(QWidget* ueberlagerung, int ACol, int ARow);
     // Writes a cell the user changed; a real change marks the plan as changed.

@@ -6,6 +6,7 @@
 #include "plan/StammdatenSeite.h"
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
+#include "platform/FindDialog.h"
 #include "platform/Fonts.h"
 #include "platform/Gestaltung.h"
 #include "platform/Label.h"
@@ -145,6 +146,9 @@ void TFProjektplan::layoutAufbauen()
     PrioCombo = auswahlliste(plan, "PrioCombo", plan->font(), false);
     PrioCombo->addItems({"keine", "niedrig", "normal", "hoch", "sehr hoch"});
     StatusCombo = auswahlliste(plan, "StatusCombo", platform::pixelFont("Tahoma", 13, true), true);
+
+    FindDialog1 = new platform::FindDialog(this);
+    FindDialog1->setFindText("l");
 }
 
 void TFProjektplan::menueAufbauen()
@@ -186,7 +190,7 @@ void TFProjektplan::menueAufbauen()
         eintrag->setObjectName(name);
 
     // Commands whose windows the program does not have yet stay in the menu, disabled.
-    for (QAction* spaeter : {FilterSortDrucken1, DokumentenVerwaltung1, Statistik1, Hilfe1, Profilerstellen1})
+    for (QAction* spaeter : {FilterSortDrucken1, DokumentenVerwaltung1, Statistik1, Profilerstellen1})
         spaeter->setEnabled(false);
 }
 

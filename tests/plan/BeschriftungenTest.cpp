@@ -2,8 +2,10 @@
 #include "plan/ProjektdatenSeite.h"
 #include "plan/Projektplan.h"
 #include "plan/StammdatenSeite.h"
+#include "platform/FindDialog.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
+#include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "support/Benutzer.h"
 #include "support/OffenesProjekt.h"
@@ -269,6 +271,14 @@ TEST_F(BeschriftungenTest, EveryCaptionOfTheProfileToolFitsItsControl)
         const QStringList fehler = beschriftungsFehler(&werkzeug);
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
     }
+}
+
+TEST_F(BeschriftungenTest, EveryCaptionOfTheFindDialogFitsItsControl)
+{
+    benutzer::klicken(fenster.suchen);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.FindDialog1));
+    const QStringList fehler = beschriftungsFehler(fenster.FindDialog1);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
 }
 
 // The walk itself finds each kind of fault on a small window.
