@@ -14,6 +14,7 @@ class QTabWidget;
 class QWidget;
 
 class ProjektdatenSeite;
+class StatistikSeite;
 class StammdatenSeite;
 
 namespace platform {
@@ -86,6 +87,8 @@ public:
     void Projektplan1Click();
     void Projektdaten2Click();
     void Stammdaten1Click();
+    // Counts the open plan into the statistics page and shows it.
+    void Statistik1Click();
     // Opens the profile tool modally; its menu entry shows only for the catalogue maintainer.
     void Profilerstellen1Click();
     // The profile tool the hidden menu entry opens; the entry is enabled once there is one.
@@ -154,7 +157,7 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet3 = nullptr;
     ProjektdatenSeite* TabSheet4 = nullptr;
-    QWidget* TabSheet5 = nullptr;
+    StatistikSeite* TabSheet5 = nullptr;
     StammdatenSeite* TabSheet6 = nullptr;
     QWidget* TabSheet7 = nullptr;
 

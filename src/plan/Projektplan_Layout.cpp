@@ -4,6 +4,7 @@
 #include "plan/Plandatei.h"
 #include "plan/ProjektdatenSeite.h"
 #include "plan/StammdatenSeite.h"
+#include "plan/StatistikSeite.h"
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
 #include "platform/FindDialog.h"
@@ -66,11 +67,11 @@ void TFProjektplan::layoutAufbauen()
     layout->addWidget(PageControl1);
     TabSheet3 = new QWidget;
     TabSheet4 = new ProjektdatenSeite;
-    TabSheet5 = new QWidget;
+    TabSheet5 = new StatistikSeite;
     TabSheet6 = new StammdatenSeite;
     TabSheet7 = new QWidget;
     int nummer = 3;
-    for (QWidget* seite : {TabSheet3, static_cast<QWidget*>(TabSheet4), TabSheet5,
+    for (QWidget* seite : {TabSheet3, static_cast<QWidget*>(TabSheet4), static_cast<QWidget*>(TabSheet5),
                            static_cast<QWidget*>(TabSheet6), TabSheet7}) {
         seite->setObjectName(QStringLiteral("TabSheet%1").arg(nummer++));
         PageControl1->addTab(seite, QString());
@@ -190,7 +191,7 @@ void TFProjektplan::menueAufbauen()
         eintrag->setObjectName(name);
 
     // Commands whose windows the program does not have yet stay in the menu, disabled.
-    for (QAction* spaeter : {FilterSortDrucken1, DokumentenVerwaltung1, Statistik1, Profilerstellen1})
+    for (QAction* spaeter : {FilterSortDrucken1, DokumentenVerwaltung1, Profilerstellen1})
         spaeter->setEnabled(false);
 }
 

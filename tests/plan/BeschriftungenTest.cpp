@@ -2,6 +2,7 @@
 #include "plan/ProjektdatenSeite.h"
 #include "plan/Projektplan.h"
 #include "plan/StammdatenSeite.h"
+#include "plan/StatistikSeite.h"
 #include "platform/FindDialog.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
@@ -193,6 +194,7 @@ TEST_F(BeschriftungenTest, EveryCaptionOfEveryPageFitsItsControl)
 {
     const std::pair<QWidget*, const char*> seiten[] = {{fenster.TabSheet3, "plan page"},
                                                        {fenster.TabSheet4, "project data page"},
+                                                       {fenster.TabSheet5, "statistics page"},
                                                        {fenster.TabSheet6, "master data page"}};
     for (const auto& [seite, wer] : seiten) {
         SCOPED_TRACE(wer);
