@@ -3,7 +3,9 @@
 #include "plan/Plandatei.h"
 #include "plan/ProjektdatenSeite.h"
 #include "plan/StammdatenSeite.h"
+#include "plan/StatistikSeite.h"
 #include "plan/SystemStamm.h"
+#include "plan/Unit000.h"
 #include "plan/core/Memos.h"
 #include "plan/core/SystemStamm.h"
 #include "platform/ComboBox.h"
@@ -63,6 +65,7 @@ void TFProjektplan::verbindungenHerstellen()
     connect(Projektplan1, &QAction::triggered, this, guarded(this, &TFProjektplan::Projektplan1Click));
     connect(Projektdaten2, &QAction::triggered, this, guarded(this, &TFProjektplan::Projektdaten2Click));
     connect(Stammdaten1, &QAction::triggered, this, guarded(this, &TFProjektplan::Stammdaten1Click));
+    connect(Statistik1, &QAction::triggered, this, guarded(this, &TFProjektplan::Statistik1Click));
     connect(Profilerstellen1, &QAction::triggered, this,
             guarded(this, &TFProjektplan::Profilerstellen1Click));
 
@@ -87,6 +90,7 @@ void TFProjektplan::verbindungenHerstellen()
     connect(Info1, &QAction::triggered, this, guarded(this, &TFProjektplan::Datei1Click));
     connect(einfuegen, &QPushButton::clicked, this, guarded(this, &TFProjektplan::einfuegenClick));
     zellenVerbindungenHerstellen();
+    kapitelVerbindungenHerstellen();
 }
 
 void TFProjektplan::gitterAuslegen()
@@ -94,6 +98,7 @@ void TFProjektplan::gitterAuslegen()
     projektGridAuslegen(*Projekt_Grid);
     TabSheet4->historieAuslegen();
     TabSheet6->gitterAuslegen();
+    TabSheet5->gitterAuslegen();
 }
 
 void TFProjektplan::stammdatenLaden()
@@ -309,6 +314,14 @@ void TFProjektplan::Stammdaten1Click()
     Navigation->hide();
     PageControl1->setCurrentWidget(TabSheet6);
     standardeintragSetzen(Stammdaten1);
+}
+
+void TFProjektplan::Statistik1Click()
+{
+    Statistik_fuellen(*this);
+    Navigation->hide();
+    PageControl1->setCurrentWidget(TabSheet5);
+    standardeintragSetzen(Statistik1);
 }
 
 void TFProjektplan::setProfilwerkzeug(platform::Form* werkzeug)

@@ -15,11 +15,13 @@ class QWidget;
 
 class ProjektdatenSeite;
 class TFSystemStamm;
+class StatistikSeite;
 class StammdatenSeite;
 
 namespace platform {
 class ComboBox;
 class DatePicker;
+class FindDialog;
 class Label;
 class Memo;
 class Panel;
@@ -86,6 +88,8 @@ public:
     void Projektplan1Click();
     void Projektdaten2Click();
     void Stammdaten1Click();
+    // Counts the open plan into the statistics page and shows it.
+    void Statistik1Click();
     // Opens the profile tool modally; its menu entry shows only for the catalogue maintainer.
     void Profilerstellen1Click();
     // The profile tool the hidden menu entry opens; the entry is enabled once there is one.
@@ -126,6 +130,19 @@ public:
     void StatusComboKeyDown(int* Key);
     void DateTimePicker1Change();
 
+    // The chapter list and the module documents: the jump to a chapter, the removal of one,
+    // and the module document of the current plan row opened through the desktop.
+    void Kapitel_gridSelectCell(int ACol, int ARow, bool* CanSelect);
+    void entfernenClick();
+    void BSI_anzeigenClick();
+    void Kapitel_gridDblClick();
+    void Projekt_GridDblClick();
+    // "Hilfe": the user manual in the program folder.
+    void Hilfe1Click();
+    // "suchen" opens the find dialog; each of its requests selects the next row holding its text.
+    void suchenClick();
+    void FindDialog1Find();
+
     // The controls, named as the rest of the program knows them.
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Datei1 = nullptr;
@@ -145,7 +162,7 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet3 = nullptr;
     ProjektdatenSeite* TabSheet4 = nullptr;
-    QWidget* TabSheet5 = nullptr;
+    StatistikSeite* TabSheet5 = nullptr;
     StammdatenSeite* TabSheet6 = nullptr;
     QWidget* TabSheet7 = nullptr;
 
@@ -168,6 +185,7 @@ public:
     platform::DatePicker* DateTimePicker1 = nullptr;
     platform::ComboBox* PrioCombo = nullptr;
     platform::ComboBox* StatusCombo = nullptr;
+    platform::FindDialog* FindDialog1 = nullptr;
 
     // The plan file of the open area: where the open plan is saved.
     QString Aktuell_geoeffnete_Rubrik;
@@ -177,6 +195,8 @@ public:
     bool Stammdaten_wurden_veraendert = false;
     bool Projektdaten_wurden_veraendert = false;
     bool InfoMemo_wurden_veraendert = false;
+    // The plan row at which the next search step begins.
+    int Suchzeile = 0;
     // Set when a cell editor took up a cell; the next cell entry refreshes the cost total.
     bool Kosten_wurden_veraendert = false;
     // Set after the window's first activation and after a project was opened: the next cell
@@ -195,6 +215,9 @@ private:
     // Cell editing: its connections, and the steps of the cell entry that switch editing and
     // lay the list or picker of the entered column over the cell.
     void zellenVerbindungenHerstellen();
+    void kapitelVerbindungenHerstellen();
+    // Opens the module document of an identifier; nothing when there is none.
+    void bausteinOeffnen(const QString& kennung);
     void zellenbearbeitungEinrichten(int ACol, int ARow);
     void ueberZelleLegen(QWidget* ueberlagerung, int ACol, int ARow);
     // Writes a cell the user changed; a real change marks the plan as changed.

@@ -4,8 +4,10 @@
 #include "plan/Plandatei.h"
 #include "plan/ProjektdatenSeite.h"
 #include "plan/StammdatenSeite.h"
+#include "plan/StatistikSeite.h"
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
+#include "platform/FindDialog.h"
 #include "platform/Fonts.h"
 #include "platform/Gestaltung.h"
 #include "platform/Label.h"
@@ -65,11 +67,11 @@ void TFProjektplan::layoutAufbauen()
     layout->addWidget(PageControl1);
     TabSheet3 = new QWidget;
     TabSheet4 = new ProjektdatenSeite;
-    TabSheet5 = new QWidget;
+    TabSheet5 = new StatistikSeite;
     TabSheet6 = new StammdatenSeite;
     TabSheet7 = new QWidget;
     int nummer = 3;
-    for (QWidget* seite : {TabSheet3, static_cast<QWidget*>(TabSheet4), TabSheet5,
+    for (QWidget* seite : {TabSheet3, static_cast<QWidget*>(TabSheet4), static_cast<QWidget*>(TabSheet5),
                            static_cast<QWidget*>(TabSheet6), TabSheet7}) {
         seite->setObjectName(QStringLiteral("TabSheet%1").arg(nummer++));
         PageControl1->addTab(seite, QString());
@@ -145,6 +147,9 @@ void TFProjektplan::layoutAufbauen()
     PrioCombo = auswahlliste(plan, "PrioCombo", plan->font(), false);
     PrioCombo->addItems({"keine", "niedrig", "normal", "hoch", "sehr hoch"});
     StatusCombo = auswahlliste(plan, "StatusCombo", platform::pixelFont("Tahoma", 13, true), true);
+
+    FindDialog1 = new platform::FindDialog(this);
+    FindDialog1->setFindText("l");
 }
 
 void TFProjektplan::menueAufbauen()
@@ -186,7 +191,7 @@ void TFProjektplan::menueAufbauen()
         eintrag->setObjectName(name);
 
     // Commands whose windows the program does not have yet stay in the menu, disabled.
-    for (QAction* spaeter : {FilterSortDrucken1, DokumentenVerwaltung1, Statistik1, Hilfe1, Profilerstellen1})
+    for (QAction* spaeter : {FilterSortDrucken1, DokumentenVerwaltung1, Profilerstellen1})
         spaeter->setEnabled(false);
 }
 

@@ -2,9 +2,12 @@
 #include "plan/ProjektdatenSeite.h"
 #include "plan/Projektplan.h"
 #include "plan/StammdatenSeite.h"
+#include "plan/StatistikSeite.h"
 #include "plan/SystemStamm.h"
+#include "platform/FindDialog.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
+#include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "support/Benutzer.h"
 #include "support/OffenesProjekt.h"
@@ -192,6 +195,7 @@ TEST_F(BeschriftungenTest, EveryCaptionOfEveryPageFitsItsControl)
 {
     const std::pair<QWidget*, const char*> seiten[] = {{fenster.TabSheet3, "plan page"},
                                                        {fenster.TabSheet4, "project data page"},
+                                                       {fenster.TabSheet5, "statistics page"},
                                                        {fenster.TabSheet6, "master data page"}};
     for (const auto& [seite, wer] : seiten) {
         SCOPED_TRACE(wer);
@@ -283,6 +287,14 @@ TEST_F(BeschriftungenTest, EveryCaptionOfTheSystemsWindowFitsItsControl)
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
         system.hide();
     }
+}
+
+TEST_F(BeschriftungenTest, EveryCaptionOfTheFindDialogFitsItsControl)
+{
+    benutzer::klicken(fenster.suchen);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.FindDialog1));
+    const QStringList fehler = beschriftungsFehler(fenster.FindDialog1);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
 }
 
 // The walk itself finds each kind of fault on a small window.

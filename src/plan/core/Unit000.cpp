@@ -1,5 +1,6 @@
 #include "plan/core/Unit000.h"
 
+#include "plan/core/Plandatei.h"
 #include "platform/StringGridModel.h"
 #include "platform/Strings.h"
 
@@ -38,4 +39,37 @@ void SortStringGrid(platform::StringGridModel& GenStrGrid, int ThatCol)
     for (int k = 0; k < int(eintraege.size()); ++k)
         GenStrGrid.setRowCells(ersteZeile + k, eintraege[k].zellen);
     GenStrGrid.endUpdate();
+}
+
+Statistiklisten statistiklistenSammeln(const platform::StringGridModel& Projekt_Grid)
+{
+    Statistiklisten listen;
+    for (int r = 1; r < Projekt_Grid.gridRows(); ++r) {
+        if (platform::windowsTrim(Projekt_Grid.cell(Spalte::Memostempel, r)).isEmpty())
+            continue;
+        const QString person = Projekt_Grid.cell(Spalte::Zustaendig, r);
+        if (!platform::windowsTrim(person).isEmpty())
+            listen.personen << person;
+        const QString status = Projekt_Grid.cell(Spalte::Umsetzung, r);
+        if (!platform::windowsTrim(status).isEmpty())
+            listen.status << status;
+    }
+    return listen;
+}
+
+std::optional<int> statistikAnzahl(const QString& name, const QStringList& liste)
+{
+    qsizetype erster = -1;
+    for (qsizetype i = 0; i < liste.size() && erster < 0; ++i) {
+        if (platform::sameTextNoCase(liste.at(i), name))
+            erster = i;
+    }
+    if (erster < 0)
+        return std::nullopt;
+    int anzahl = 0;
+    for (qsizetype i = erster; i < liste.size(); ++i) {
+        if (liste.at(i) == name)
+            ++anzahl;
+    }
+    return anzahl;
 }

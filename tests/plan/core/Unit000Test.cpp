@@ -1,4 +1,5 @@
 #include "plan/core/Unit000.h"
+#include "plan/core/Plandatei.h"
 #include "platform/StringGridModel.h"
 
 #include <QAbstractItemModelTester>
@@ -95,6 +96,45 @@ TEST(SortStringGrid, SingleRowIsWrittenBackWithBlanks)
     mitTitel.setCell(0, 0, "Titel");
     SortStringGrid(mitTitel, 0);
     EXPECT_EQ(mitTitel.cell(0, 0), "Titel");
+}
+
+TEST(Statistik, CountsOnlyTheExactTextOnceAnyCaseOfItIsFound)
+{
+    const struct
+    {
+        QString name;
+        QStringList liste;
+        std::optional<int> anzahl;
+    } faelle[] = {
+        {"X", {"X", "x", "X"}, 2},      {"X", {"x"}, 0}, // found in another case only: the count 0
+        {"X", {"Y"}, std::nullopt},     {"Müller", {"MÜLLER"}, 0},
+        {"nein", {"nein ", "nein"}, 1}, // a text with a blank after it matches nothing
+        {"", {"a"}, std::nullopt},      {"X", {}, std::nullopt},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(statistikAnzahl(f.name, f.liste), f.anzahl) << f.name.toStdString();
+}
+
+TEST(Statistik, CollectsTheTextsOfRowsWithANoteKey)
+{
+    StringGridModel plan;
+    planSpaltenAnlegen(plan);
+    plan.setGridRows(7);
+    const QStringList zeilen[] = {
+        {"1", "", "ISMS.1", "", "", "", "", "", "nein", "", "", "", "", "A1"},
+        {"2", "ISMS.1.A1", "Leitung", "Meier", "", "", "", "", "teilweise", "", "", "", "", "A2"},
+        {"3", "ISMS.1.A2", "Ziele", " ", "", "", "", "", " ", "", "", "", "", "A3"},
+        {"4", "", "entfernt", "", "", "", "", "", "", "", "", "", "", ""},
+        {"5", "", "", "", "120", "", "", "", "", "", "", "", "", " "},
+        {"6", "ISMS.1.A3", "Ohne", "Schulz", "", "", "", "", "nein", "", "", "", "", ""},
+    };
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < zeilen[r].size(); ++c)
+            plan.setCell(c, r + 1, zeilen[r][c]);
+
+    const Statistiklisten listen = statistiklistenSammeln(plan);
+    EXPECT_EQ(listen.personen, QStringList{"Meier"});
+    EXPECT_EQ(listen.status, QStringList({"nein", "teilweise"}));
 }
 
 } // namespace

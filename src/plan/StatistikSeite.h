@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QChart;
+class QChartView;
+class QGroupBox;
+class QLabel;
+class QPieSeries;
+
+namespace platform {
+class StringGrid;
+} // namespace platform
+
+struct Statistiklisten;
+
+// The statistics page: the area counted, how often each person is responsible and how often each
+// implementation status occurs in the open plan, each as a table and a pie chart. It shows what
+// it is given; the counting lies beside it.
+class StatistikSeite : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StatistikSeite(QWidget* parent = nullptr);
+
+    // The two tables' columns and titles, once at start-up.
+    void gitterAuslegen();
+
+    // Shows the counts of the plan's texts for each person name and each status, in table order,
+    // with a slice for each counted name. An empty caption keeps the area caption as it is.
+    void zeigen(const QString& rubrik, const QStringList& personen, const QStringList& status,
+                const Statistiklisten& plan);
+
+    QLabel* Rubrik_Panel = nullptr;
+    QGroupBox* PersonenGruppe = nullptr;
+    QGroupBox* StatusGruppe = nullptr;
+    platform::StringGrid* Stat_Pers_Grid = nullptr;
+    platform::StringGrid* Stat_Status_Grid = nullptr;
+    QChart* Chart1 = nullptr;
+    QChart* Chart2 = nullptr;
+    QPieSeries* PieSeries1 = nullptr;
+    QPieSeries* Series2 = nullptr;
+
+private:
+    void layoutAufbauen();
+    QChart* tortenDiagramm(QGroupBox* gruppe, const QString& titel, QPieSeries* serie, const QRect& ort);
+};
