@@ -4,6 +4,7 @@ Programmfenster::Programmfenster()
 {
     FVorlauf = &vorlauf;
     FProjektplan = &projektplan;
+    FDrucken = &drucken;
     FInfo = &info;
     FUpdater = &updater;
     FProjektVerwaltung = &projektVerwaltung;
@@ -11,12 +12,15 @@ Programmfenster::Programmfenster()
     vorlauf.setHauptfenster(&projektplan);
     projektVerwaltung.setHauptfenster(&projektplan);
     projektplan.setProfilwerkzeug(&profilErstellen);
+    projektplan.setFilterfenster(&drucken);
+    drucken.setHauptfenster(&projektplan);
 }
 
 Programmfenster::~Programmfenster()
 {
     FVorlauf = nullptr;
     FProjektplan = nullptr;
+    FDrucken = nullptr;
     FInfo = nullptr;
     FUpdater = nullptr;
     FProjektVerwaltung = nullptr;

@@ -2,6 +2,7 @@
 
 #include "import/Profil_erstellen.h"
 #include "plan/Projektplan.h"
+#include "printing/Drucken.h"
 #include "workspace/Info.h"
 #include "workspace/ProjektVerwaltung.h"
 #include "workspace/Updater.h"
@@ -20,6 +21,7 @@ public:
 
     TFVorlauf vorlauf;
     TFProjektplan projektplan;
+    TFDrucken drucken;
     TFInfo info;
     TFUpdater updater;
     TFProjektVerwaltung projektVerwaltung;

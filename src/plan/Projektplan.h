@@ -89,6 +89,12 @@ public:
     void Profilerstellen1Click();
     // The profile tool the hidden menu entry opens; the entry is enabled once there is one.
     void setProfilwerkzeug(platform::Form* werkzeug);
+    // "Filter/Sort/Drucken": saves the current row's note and opens the filter window over the
+    // plan page; the entry is enabled once there is a filter window.
+    void FilterSortDrucken1Click();
+    void setFilterfenster(platform::Form* fenster);
+    // "drucken" of the chapter list: prints the list on the shared printer.
+    void SpeedButton2Click();
     // The menu entry shown as the default one (in bold), or none.
     QAction* standardEintrag() const { return m_standardEintrag; }
 
@@ -229,6 +235,7 @@ private:
     QString m_notizSchluessel;
     QString m_notizVerzeichnis;
     platform::Form* m_profilwerkzeug = nullptr;
+    platform::Form* m_filterfenster = nullptr;
 };
 
 extern TFProjektplan* FProjektplan;

@@ -5,6 +5,7 @@
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/StringGrid.h"
+#include "printing/Drucken.h"
 #include "support/Benutzer.h"
 #include "support/OffenesProjekt.h"
 #include "workspace/Info.h"
@@ -269,6 +270,14 @@ TEST_F(BeschriftungenTest, EveryCaptionOfTheProfileToolFitsItsControl)
         const QStringList fehler = beschriftungsFehler(&werkzeug);
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
     }
+}
+
+TEST_F(BeschriftungenTest, EveryCaptionOfTheFilterWindowFitsItsControl)
+{
+    TFDrucken& filter = programm.alle.drucken;
+    zeigen(filter);
+    const QStringList fehler = beschriftungsFehler(&filter);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
 }
 
 // The walk itself finds each kind of fault on a small window.
