@@ -8,6 +8,7 @@
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
+#include "platform/TextFile.h"
 #include "support/Benutzer.h"
 #include "support/OffenesProjekt.h"
 #include "support/ScriptedDialogs.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -156,6 +158,26 @@ TEST_F(DruckenTest, PlanWithNotesPrintsIntoARealPdf)
     // The page number between its dashes; the text extraction drops the blanks around it.
     EXPECT_TRUE(inhalt.text.contains(QRegularExpression("-\\s*1\\s*-\\s+letzte_Seite")));
     EXPECT_TRUE(dialoge->texts("error").isEmpty());
+}
+
+TEST_F(DruckenTest, NoteThatCannotBeReadAbortsTheJobWithoutAFileAndTheNextPrintWorks)
+{
+    platform::failReadsForTests({projekt + "/Memos/A46000002"});
+    const auto wiederLesbar = qScopeGuard([] { platform::failReadsForTests({}); });
+    dialoge->answerPrinter(true);
+    dialoge->answerPrinter(true);
+    imFilterfenster([this](TFDrucken& d) {
+        d.CheckBox_Memo->setChecked(true);
+        klicken(d.Druck_Projektplan);
+        ASSERT_EQ(dialoge->texts("error").size(), 1);
+        EXPECT_TRUE(dialoge->texts("error").first().contains("A46000002"));
+        EXPECT_FALSE(QFile::exists(pdf));
+
+        platform::failReadsForTests({});
+        klicken(d.Druck_Projektplan);
+        EXPECT_EQ(dialoge->texts("error").size(), 1);
+    });
+    EXPECT_TRUE(pdfLesen(pdf).text.contains("Leitung hat zugestimmt."));
 }
 
 TEST_F(DruckenTest, ChapterListPrintsPagesWithTheirFooter)
