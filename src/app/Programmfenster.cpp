@@ -4,6 +4,7 @@ Programmfenster::Programmfenster()
 {
     FVorlauf = &vorlauf;
     FProjektplan = &projektplan;
+    FDrucken = &drucken;
     FInfo = &info;
     FUpdater = &updater;
     FSystemStamm = &systemStamm;
@@ -14,12 +15,15 @@ Programmfenster::Programmfenster()
     projektplan.setProfilwerkzeug(&profilErstellen);
     projektplan.setSystemfenster(&systemStamm);
     systemStamm.setHauptfenster(&projektplan);
+    projektplan.setFilterfenster(&drucken);
+    drucken.setHauptfenster(&projektplan);
 }
 
 Programmfenster::~Programmfenster()
 {
     FVorlauf = nullptr;
     FProjektplan = nullptr;
+    FDrucken = nullptr;
     FInfo = nullptr;
     FUpdater = nullptr;
     FSystemStamm = nullptr;

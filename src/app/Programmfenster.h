@@ -3,6 +3,7 @@
 #include "import/Profil_erstellen.h"
 #include "plan/Projektplan.h"
 #include "plan/SystemStamm.h"
+#include "printing/Drucken.h"
 #include "workspace/Info.h"
 #include "workspace/ProjektVerwaltung.h"
 #include "workspace/Updater.h"
@@ -21,6 +22,7 @@ public:
 
     TFVorlauf vorlauf;
     TFProjektplan projektplan;
+    TFDrucken drucken;
     TFInfo info;
     TFUpdater updater;
     TFSystemStamm systemStamm;

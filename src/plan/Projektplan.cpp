@@ -11,6 +11,7 @@
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
+#include "platform/Drucker.h"
 #include "platform/Files.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
@@ -20,6 +21,7 @@
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/Strings.h"
+#include "printing/UDruGrid.h"
 #include "workspace/Info.h"
 #include "workspace/ProjektVerwaltung.h"
 #include "workspace/Updater.h"
@@ -66,6 +68,10 @@ void TFProjektplan::verbindungenHerstellen()
     connect(Projektdaten2, &QAction::triggered, this, guarded(this, &TFProjektplan::Projektdaten2Click));
     connect(Stammdaten1, &QAction::triggered, this, guarded(this, &TFProjektplan::Stammdaten1Click));
     connect(Statistik1, &QAction::triggered, this, guarded(this, &TFProjektplan::Statistik1Click));
+    connect(FilterSortDrucken1, &QAction::triggered, this,
+            guarded(this, &TFProjektplan::FilterSortDrucken1Click));
+    connect(SpeedButton2, &platform::SpeedButton::clicked, this,
+            guarded(this, &TFProjektplan::SpeedButton2Click));
     connect(Profilerstellen1, &QAction::triggered, this,
             guarded(this, &TFProjektplan::Profilerstellen1Click));
 
@@ -328,6 +334,27 @@ void TFProjektplan::setProfilwerkzeug(platform::Form* werkzeug)
 {
     m_profilwerkzeug = werkzeug;
     Profilerstellen1->setEnabled(werkzeug != nullptr);
+}
+
+void TFProjektplan::setFilterfenster(platform::Form* fenster)
+{
+    m_filterfenster = fenster;
+    FilterSortDrucken1->setEnabled(fenster != nullptr);
+}
+
+void TFProjektplan::FilterSortDrucken1Click()
+{
+    Details_nach_AlleMemos();
+    PageControl1->setCurrentWidget(TabSheet3);
+    Projekt_Grid->viewport()->update();
+    if (m_filterfenster)
+        m_filterfenster->showModal();
+}
+
+void TFProjektplan::SpeedButton2Click()
+{
+    platform::DruckerLeinwand leinwand(platform::drucker());
+    PrintStringGrid(leinwand, *Kapitel_grid, QStringLiteral("Kapitel-Liste"), false);
 }
 
 void TFProjektplan::Profilerstellen1Click()

@@ -98,6 +98,12 @@ public:
     // open and for rooms otherwise.
     void einfuegenClick();
     void setSystemfenster(TFSystemStamm* fenster) { m_systemfenster = fenster; }
+    // "Filter/Sort/Drucken": saves the current row's note and opens the filter window over the
+    // plan page; the entry is enabled once there is a filter window.
+    void FilterSortDrucken1Click();
+    void setFilterfenster(platform::Form* fenster);
+    // "drucken" of the chapter list: prints the list on the shared printer.
+    void SpeedButton2Click();
     // The menu entry shown as the default one (in bold), or none.
     QAction* standardEintrag() const { return m_standardEintrag; }
 
@@ -258,6 +264,7 @@ private:
     QString m_notizVerzeichnis;
     platform::Form* m_profilwerkzeug = nullptr;
     TFSystemStamm* m_systemfenster = nullptr;
+    platform::Form* m_filterfenster = nullptr;
 };
 
 extern TFProjektplan* FProjektplan;

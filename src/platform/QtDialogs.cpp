@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QProcess>
@@ -129,7 +128,10 @@ QString QtDialogs::selectDirectory(const QString& title, const QString& folder)
 
 bool QtDialogs::printerSetup(QPrinter& printer)
 {
-    QPageSetupDialog dialog(&printer, dialogParent());
+    // The print dialog rather than the page set-up: it lists the print service's printers and
+    // offers printing into a PDF file, so a machine without a printer can still print.
+    QPrintDialog dialog(&printer, dialogParent());
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     return dialog.exec() == QDialog::Accepted;
 }
 

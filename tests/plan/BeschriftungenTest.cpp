@@ -9,6 +9,7 @@
 #include "platform/Memo.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
+#include "printing/Drucken.h"
 #include "support/Benutzer.h"
 #include "support/OffenesProjekt.h"
 #include "workspace/Info.h"
@@ -294,6 +295,14 @@ TEST_F(BeschriftungenTest, EveryCaptionOfTheFindDialogFitsItsControl)
     benutzer::klicken(fenster.suchen);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.FindDialog1));
     const QStringList fehler = beschriftungsFehler(fenster.FindDialog1);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+}
+
+TEST_F(BeschriftungenTest, EveryCaptionOfTheFilterWindowFitsItsControl)
+{
+    TFDrucken& filter = programm.alle.drucken;
+    zeigen(filter);
+    const QStringList fehler = beschriftungsFehler(&filter);
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
 }
 
