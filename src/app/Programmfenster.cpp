@@ -5,6 +5,7 @@ Programmfenster::Programmfenster()
     FVorlauf = &vorlauf;
     FProjektplan = &projektplan;
     FInfo = &info;
+    FCockpitAnhang = &cockpitAnhang;
     FUpdater = &updater;
     FProjektVerwaltung = &projektVerwaltung;
     FProfil_erstellen = &profilErstellen;
@@ -18,6 +19,7 @@ Programmfenster::~Programmfenster()
     FVorlauf = nullptr;
     FProjektplan = nullptr;
     FInfo = nullptr;
+    FCockpitAnhang = nullptr;
     FUpdater = nullptr;
     FProjektVerwaltung = nullptr;
     FProfil_erstellen = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/CockpitAnhang.h"
 #include "import/Profil_erstellen.h"
 #include "plan/Projektplan.h"
 #include "workspace/Info.h"
@@ -21,6 +22,7 @@ public:
     TFVorlauf vorlauf;
     TFProjektplan projektplan;
     TFInfo info;
+    TFCockpitAnhang cockpitAnhang;
     TFUpdater updater;
     TFProjektVerwaltung projektVerwaltung;
     TFProfil_erstellen profilErstellen;

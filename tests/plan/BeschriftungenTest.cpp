@@ -1,3 +1,4 @@
+#include "documents/CockpitAnhang.h"
 #include "import/Profil_erstellen.h"
 #include "plan/ProjektdatenSeite.h"
 #include "plan/Projektplan.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -269,6 +271,18 @@ TEST_F(BeschriftungenTest, EveryCaptionOfTheProfileToolFitsItsControl)
         const QStringList fehler = beschriftungsFehler(&werkzeug);
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
     }
+}
+
+TEST(Beschriftungen, EveryCaptionOfTheDocumentsWindowFitsItsControl)
+{
+    TFCockpitAnhang anhang;
+    // The fields as a selected row fills them.
+    anhang.Anhang_Bez->setText("Vertrag mit dem Rechenzentrum");
+    anhang.Hinweis_Panel->setText("Originaldatei ist aktueller");
+    anhang.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anhang));
+    const QStringList fehler = beschriftungsFehler(&anhang);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
 }
 
 // The walk itself finds each kind of fault on a small window.
