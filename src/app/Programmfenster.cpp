@@ -6,6 +6,7 @@ Programmfenster::Programmfenster()
     FProjektplan = &projektplan;
     FDrucken = &drucken;
     FInfo = &info;
+    FCockpitAnhang = &cockpitAnhang;
     FUpdater = &updater;
     FSystemStamm = &systemStamm;
     FProjektVerwaltung = &projektVerwaltung;
@@ -25,6 +26,7 @@ Programmfenster::~Programmfenster()
     FProjektplan = nullptr;
     FDrucken = nullptr;
     FInfo = nullptr;
+    FCockpitAnhang = nullptr;
     FUpdater = nullptr;
     FSystemStamm = nullptr;
     FProjektVerwaltung = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/CockpitAnhang.h"
 #include "import/Profil_erstellen.h"
 #include "plan/Projektplan.h"
 #include "plan/SystemStamm.h"
@@ -24,6 +25,7 @@ public:
     TFProjektplan projektplan;
     TFDrucken drucken;
     TFInfo info;
+    TFCockpitAnhang cockpitAnhang;
     TFUpdater updater;
     TFSystemStamm systemStamm;
     TFProjektVerwaltung projektVerwaltung;

@@ -1,5 +1,6 @@
 #include "plan/Projektplan.h"
 
+#include "documents/CockpitAnhang.h"
 #include "plan/Plandatei.h"
 #include "plan/ProjektdatenSeite.h"
 #include "plan/StammdatenSeite.h"
@@ -95,6 +96,8 @@ void TFProjektplan::verbindungenHerstellen()
     connect(Updater1, &QAction::triggered, this, guarded(this, &TFProjektplan::Updater1Click));
     connect(Info1, &QAction::triggered, this, guarded(this, &TFProjektplan::Datei1Click));
     connect(einfuegen, &QPushButton::clicked, this, guarded(this, &TFProjektplan::einfuegenClick));
+    connect(DokumentenVerwaltung1, &QAction::triggered, this,
+            guarded(this, &TFProjektplan::DokumentenVerwaltung1Click));
     zellenVerbindungenHerstellen();
     kapitelVerbindungenHerstellen();
 }
@@ -307,6 +310,13 @@ void TFProjektplan::Updater1Click()
 void TFProjektplan::Datei1Click()
 {
     FInfo->showModal();
+}
+
+void TFProjektplan::DokumentenVerwaltung1Click()
+{
+    Vorlauf::Uebergabe_Anhang_Bereich_Verzeichnis = Vorlauf::Anhang_uebergeordnete_Dokus_Verz;
+    FCockpitAnhang->FormShow(isMaximized());
+    FCockpitAnhang->showModal();
 }
 
 void TFProjektplan::Projektdaten2Click()

@@ -83,6 +83,8 @@ public:
     // "Updater" and "Info": the update window and the about box, each shown modally.
     void Updater1Click();
     void Datei1Click();
+    // "Dokumenten Verwaltung": the documents window on the store folder.
+    void DokumentenVerwaltung1Click();
 
     // Menu commands that show pages.
     void Projektplan1Click();

@@ -191,7 +191,7 @@ void TFProjektplan::menueAufbauen()
         eintrag->setObjectName(name);
 
     // Commands whose windows the program does not have yet stay in the menu, disabled.
-    for (QAction* spaeter : {FilterSortDrucken1, DokumentenVerwaltung1, Profilerstellen1})
+    for (QAction* spaeter : {FilterSortDrucken1, Profilerstellen1})
         spaeter->setEnabled(false);
 }
 

@@ -81,6 +81,11 @@ void failReadsForTests(const QStringList& paths)
         unreadablePaths().insert(comparablePath(path));
 }
 
+bool readFailsForTests(const QString& path)
+{
+    return !unreadablePaths().isEmpty() && unreadablePaths().contains(comparablePath(path));
+}
+
 QStringList readTextFile(const QString& path)
 {
     return splitTextLines(decodeText(readFileBytes(path)));

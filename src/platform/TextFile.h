@@ -52,6 +52,8 @@ QByteArray readFileBytes(const QString& path);
 // For tests: reads of these paths fail as reads of a file that is there but cannot be read
 // (an input/output error), while the folder stays writable; an empty list ends that.
 void failReadsForTests(const QStringList& paths);
+// Whether reads of the path fail for a test; for readers that stream a file instead of reading it whole.
+bool readFailsForTests(const QString& path);
 
 // Writes bytes to a temporary file in the same folder and renames it over the target, so a
 // failure leaves the old file untouched. Returns an empty text on success, else the reason.

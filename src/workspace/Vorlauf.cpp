@@ -57,6 +57,8 @@ void arbeitsbereichAnlegen()
 void pfadeZuruecksetzen()
 {
     pfade = Pfade();
+    Uebergabe_Anhang_Bereich_Verzeichnis.clear();
+    Uebergabe_Anhang_pool_Datei_Pfad.clear();
 }
 
 } // namespace Vorlauf

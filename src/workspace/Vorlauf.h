@@ -78,6 +78,11 @@ inline QString& Anwender_server_Pfad = pfade.Anwender_server_Pfad;
 inline QString& Anwender_Infra_Pfad = pfade.Anwender_Infra_Pfad;
 inline QString& Alle_Memos_Verz = pfade.Alle_Memos_Verz;
 
+// Hand-over values of the documents window: the store folder the main window sets before it opens
+// the window, and the pool file's path, which the window sets on opening.
+inline QString Uebergabe_Anhang_Bereich_Verzeichnis;
+inline QString Uebergabe_Anhang_pool_Datei_Pfad;
+
 // Footer positions of the printed plan, in 0.1 mm.
 constexpr int HFuss_text_hoehe = -2770;
 constexpr int HFuss_strich_hoehe = -2760;

@@ -1,3 +1,4 @@
+#include "documents/CockpitAnhang.h"
 #include "import/Profil_erstellen.h"
 #include "plan/ProjektdatenSeite.h"
 #include "plan/Projektplan.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -303,6 +305,18 @@ TEST_F(BeschriftungenTest, EveryCaptionOfTheFilterWindowFitsItsControl)
     TFDrucken& filter = programm.alle.drucken;
     zeigen(filter);
     const QStringList fehler = beschriftungsFehler(&filter);
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+}
+
+TEST(Beschriftungen, EveryCaptionOfTheDocumentsWindowFitsItsControl)
+{
+    TFCockpitAnhang anhang;
+    // The fields as a selected row fills them.
+    anhang.Anhang_Bez->setText("Vertrag mit dem Rechenzentrum");
+    anhang.Hinweis_Panel->setText("Originaldatei ist aktueller");
+    anhang.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anhang));
+    const QStringList fehler = beschriftungsFehler(&anhang);
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
 }
 
