@@ -7,6 +7,7 @@ Programmfenster::Programmfenster()
     FInfo = &info;
     FUpdater = &updater;
     FSystemStamm = &systemStamm;
+    FKeldorImport = &keldorImport;
     FProjektVerwaltung = &projektVerwaltung;
     FProfil_erstellen = &profilErstellen;
     vorlauf.setHauptfenster(&projektplan);
@@ -14,6 +15,7 @@ Programmfenster::Programmfenster()
     projektplan.setProfilwerkzeug(&profilErstellen);
     projektplan.setSystemfenster(&systemStamm);
     systemStamm.setHauptfenster(&projektplan);
+    systemStamm.setImportfenster(&keldorImport);
 }
 
 Programmfenster::~Programmfenster()
@@ -23,6 +25,7 @@ Programmfenster::~Programmfenster()
     FInfo = nullptr;
     FUpdater = nullptr;
     FSystemStamm = nullptr;
+    FKeldorImport = nullptr;
     FProjektVerwaltung = nullptr;
     FProfil_erstellen = nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/KeldorImport.h"
 #include "import/Profil_erstellen.h"
 #include "plan/Projektplan.h"
 #include "plan/SystemStamm.h"
@@ -24,6 +25,7 @@ public:
     TFInfo info;
     TFUpdater updater;
     TFSystemStamm systemStamm;
+    TFKeldorImport keldorImport;
     TFProjektVerwaltung projektVerwaltung;
     TFProfil_erstellen profilErstellen;
 };
