@@ -1,3 +1,4 @@
+#include "import/KeldorImport.h"
 #include "import/Profil_erstellen.h"
 #include "plan/ProjektdatenSeite.h"
 #include "plan/Projektplan.h"
@@ -5,6 +6,7 @@
 #include "plan/SystemStamm.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
+#include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "support/Benutzer.h"
 #include "support/OffenesProjekt.h"
@@ -282,6 +284,21 @@ TEST_F(BeschriftungenTest, EveryCaptionOfTheSystemsWindowFitsItsControl)
         const QStringList fehler = beschriftungsFehler(&system);
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
         system.hide();
+    }
+}
+
+TEST_F(BeschriftungenTest, EveryCaptionOfTheImportWindowFitsItsControl)
+{
+    TFKeldorImport import;
+    for (const QString modus : {"Import KELDOR Daten", "Import Textfile"}) {
+        SCOPED_TRACE(modus.toStdString());
+        import.setTitel(modus);
+        import.setPfad(tmp.path() + "/ein/recht/langer/Pfad/zu/den/Daten");
+        import.suche_Verz_Button->setVisible(modus == "Import KELDOR Daten");
+        zeigen(import);
+        const QStringList fehler = beschriftungsFehler(&import);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+        import.hide();
     }
 }
 
