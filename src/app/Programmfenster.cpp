@@ -9,6 +9,7 @@ Programmfenster::Programmfenster()
     FCockpitAnhang = &cockpitAnhang;
     FUpdater = &updater;
     FSystemStamm = &systemStamm;
+    FKeldorImport = &keldorImport;
     FProjektVerwaltung = &projektVerwaltung;
     FProfil_erstellen = &profilErstellen;
     vorlauf.setHauptfenster(&projektplan);
@@ -18,6 +19,7 @@ Programmfenster::Programmfenster()
     systemStamm.setHauptfenster(&projektplan);
     projektplan.setFilterfenster(&drucken);
     drucken.setHauptfenster(&projektplan);
+    systemStamm.setImportfenster(&keldorImport);
 }
 
 Programmfenster::~Programmfenster()
@@ -29,6 +31,7 @@ Programmfenster::~Programmfenster()
     FCockpitAnhang = nullptr;
     FUpdater = nullptr;
     FSystemStamm = nullptr;
+    FKeldorImport = nullptr;
     FProjektVerwaltung = nullptr;
     FProfil_erstellen = nullptr;
 }

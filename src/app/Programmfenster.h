@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/CockpitAnhang.h"
+#include "import/KeldorImport.h"
 #include "import/Profil_erstellen.h"
 #include "plan/Projektplan.h"
 #include "plan/SystemStamm.h"
@@ -28,6 +29,7 @@ public:
     TFCockpitAnhang cockpitAnhang;
     TFUpdater updater;
     TFSystemStamm systemStamm;
+    TFKeldorImport keldorImport;
     TFProjektVerwaltung projektVerwaltung;
     TFProfil_erstellen profilErstellen;
 };

@@ -1,5 +1,6 @@
 #include "plan/SystemStamm.h"
 
+#include "import/KeldorImport.h"
 #include "plan/Projektplan.h"
 #include "plan/core/SystemStamm.h"
 #include "platform/ComboBox.h"
@@ -67,6 +68,9 @@ TFSystemStamm::TFSystemStamm(QWidget* parent) : platform::Form(parent)
     connect(einfuegen_Server, &QPushButton::clicked, this,
             guarded(this, &TFSystemStamm::einfuegen_ServerClick));
     connect(Fertig, &QPushButton::clicked, this, guarded(this, &TFSystemStamm::FertigClick));
+    connect(KELDORImport1, &QPushButton::clicked, this, guarded(this, &TFSystemStamm::KELDORImport1Click));
+    connect(ImportTextfile1, &QPushButton::clicked, this,
+            guarded(this, &TFSystemStamm::ImportTextfile1Click));
 }
 
 void TFSystemStamm::setModus(const QString& modus)
@@ -127,9 +131,8 @@ void TFSystemStamm::activated()
         ComboServer->setCurrentIndex(0);
     }
     einfuegen_Server->setEnabled(mitModus);
-    // The imports need the import window, which this window does not open yet.
-    KELDORImport1->setEnabled(false);
-    ImportTextfile1->setEnabled(false);
+    KELDORImport1->setEnabled(importMoeglich());
+    ImportTextfile1->setEnabled(importMoeglich());
     ComboServer->setEnabled(mitModus);
 
     if (!mitModus || !m_hauptfenster)
@@ -209,6 +212,43 @@ void TFSystemStamm::FertigClick()
                                 m_hauptfenster->Kapitel_grid->gridModel());
     }
     closeModal(Accepted);
+}
+
+void TFSystemStamm::KELDORImport1Click()
+{
+    importieren(QStringLiteral("Import KELDOR Daten"), QString());
+}
+
+void TFSystemStamm::ImportTextfile1Click()
+{
+    if (!importMoeglich())
+        return;
+    const QString datei = platform::dialogs().openFileName(QStringLiteral("Import aus Textfile"), QString(),
+                                                           QStringLiteral("Textfile|*.txt|CSV File|*.csv"));
+    if (datei.isEmpty())
+        return;
+    importieren(QStringLiteral("Import Textfile"), datei);
+}
+
+bool TFSystemStamm::importMoeglich() const
+{
+    // Without a mode there are no kinds to give the names.
+    return m_importfenster && (modus() == itSysteme || modus() == itRaeume);
+}
+
+void TFSystemStamm::importieren(const QString& importModus, const QString& pfad)
+{
+    if (!importMoeglich())
+        return;
+    m_importfenster->setTitel(importModus);
+    if (!pfad.isEmpty())
+        m_importfenster->setPfad(pfad);
+    m_importfenster->setSystemfenster(modus(), vorhandeneNamen(), arten());
+    m_importfenster->showModal();
+    if (platform::terminating())
+        return;
+    if (Keldor_Daten_uebernehmen)
+        Import_Daten_einfuegen();
 }
 
 void TFSystemStamm::Import_Daten_einfuegen()

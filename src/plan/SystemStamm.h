@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class TFKeldorImport;
 class TFProjektplan;
 
 namespace platform {
@@ -26,6 +27,7 @@ public:
     explicit TFSystemStamm(QWidget* parent = nullptr);
 
     void setHauptfenster(TFProjektplan* hauptfenster) { m_hauptfenster = hauptfenster; }
+    void setImportfenster(TFKeldorImport* importfenster) { m_importfenster = importfenster; }
 
     // The mode shown in the title panel: "IT-Systeme", "IT-Räume" or, before anyone set one, empty.
     void setModus(const QString& modus);
@@ -36,6 +38,8 @@ public:
 
     void einfuegen_ServerClick();
     void FertigClick();
+    void KELDORImport1Click();
+    void ImportTextfile1Click();
     // Inserts every line of the hand-over file, as "Einfügen" would with its name and kind.
     void Import_Daten_einfuegen();
 
@@ -63,9 +67,13 @@ private:
     void layoutAufbauen();
     // Inserts one server or room of the given name and kind.
     void einfuegen(const QString& feldtext, const QString& artText);
+    bool importMoeglich() const;
+    // Shows the import window in its mode and inserts what it handed over.
+    void importieren(const QString& importModus, const QString& pfad);
 
     QLabel* m_titel = nullptr;
     TFProjektplan* m_hauptfenster = nullptr;
+    TFKeldorImport* m_importfenster = nullptr;
     // The bare name of each list row, row by row; what the duplicate test compares.
     QStringList m_namen;
 };

@@ -1,4 +1,5 @@
 #include "documents/CockpitAnhang.h"
+#include "import/KeldorImport.h"
 #include "import/Profil_erstellen.h"
 #include "plan/ProjektdatenSeite.h"
 #include "plan/Projektplan.h"
@@ -318,6 +319,21 @@ TEST(Beschriftungen, EveryCaptionOfTheDocumentsWindowFitsItsControl)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&anhang));
     const QStringList fehler = beschriftungsFehler(&anhang);
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+}
+
+TEST_F(BeschriftungenTest, EveryCaptionOfTheImportWindowFitsItsControl)
+{
+    TFKeldorImport import;
+    for (const QString modus : {"Import KELDOR Daten", "Import Textfile"}) {
+        SCOPED_TRACE(modus.toStdString());
+        import.setTitel(modus);
+        import.setPfad(tmp.path() + "/ein/recht/langer/Pfad/zu/den/Daten");
+        import.suche_Verz_Button->setVisible(modus == "Import KELDOR Daten");
+        zeigen(import);
+        const QStringList fehler = beschriftungsFehler(&import);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+        import.hide();
+    }
 }
 
 // The walk itself finds each kind of fault on a small window.

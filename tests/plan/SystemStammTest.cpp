@@ -1,8 +1,10 @@
 #include "plan/SystemStamm.h"
+#include "import/KeldorImport.h"
 #include "plan/Projektplan.h"
 #include "plan/core/Plandatei.h"
 #include "plan/core/SystemStamm.h"
 #include "platform/ComboBox.h"
+#include "platform/IniFile.h"
 #include "platform/Label.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
@@ -252,6 +254,76 @@ TEST_F(SystemStammTest, TheHandOverFileInsertsEachLineAndRefusesAnUnknownKind)
     EXPECT_EQ(meldungen[0], vorhanden);
     EXPECT_TRUE(meldungen[1].contains("Kein Server") && meldungen[1].contains("B1"))
         << meldungen[1].toStdString();
+}
+
+TEST_F(SystemStammTest, TheKeldorImportInsertsTheTickedNamesWithTheirKinds)
+{
+    platform::IniFile einstellungen(Vorlauf::Einstellung_Pfad);
+    einstellungen.writeString("Allgemein", "Keldor Pfad", fixtures::path("keldorimport/keldor_folder"));
+    einstellungen.save();
+    TFKeldorImport& import = programm.alle.keldorImport;
+    int ende = 0;
+    oeffnen(Rubrik::SpezifischeServer, [&] {
+        eingeben("srv1", "Server Allgemein");
+        ende = grid()->rowCount();
+        dialoge->onModal([&](platform::Form& f) {
+            EXPECT_EQ(&f, &import);
+            f.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+            EXPECT_EQ(import.titel(), "Import KELDOR Daten");
+            // srv1 was just added; the list's SRV1 is greyed too, by its first line only.
+            EXPECT_EQ(import.Import_Grid->cell(1, 0), "grau");
+            EXPECT_EQ(import.Import_Grid->cell(1, 2), "false");
+            for (int r : {1, 3}) {
+                benutzer::zelleKlicken(import.Import_Grid, 1, r);
+                benutzer::zelleKlicken(import.Import_Grid, 2, r);
+                benutzer::waehlen(import.Art_Combo, "Server Allgemein");
+            }
+            klicken(import.uebernehmen);
+            return f.result();
+        });
+        ASSERT_TRUE(system().KELDORImport1->isEnabled());
+        klicken(system().KELDORImport1);
+        EXPECT_EQ(listenzeile(4)[1], "srv2");
+        EXPECT_EQ(listenzeile(5)[1], "Datei-Büro");
+    });
+    EXPECT_EQ(plan(Spalte::Massnahme, ende), "SYS.1.1 srv2     [Server Allgemein]");
+    EXPECT_EQ(plan(Spalte::Massnahme, ende + 4), "SYS.1.1 Datei-Büro     [Server Allgemein]");
+    EXPECT_EQ(grid()->rowCount(), ende + 8);
+    EXPECT_EQ(dialoge->texts("message"), QStringList{});
+}
+
+TEST_F(SystemStammTest, TheTextImportOpensNothingWhenCancelledAndInsertsNothingWhenAborted)
+{
+    // An earlier take-over left its file and the flag behind.
+    uebergabeSchreiben(Vorlauf::Verz + "/Arbeit", {{"Alt2", "Serverraum"}});
+    Keldor_Daten_uebernehmen = true;
+    const QString datei = fixtures::path("keldorimport/names_cp1252.csv");
+    oeffnen(Rubrik::SpezifischeInfrastruktur, [&] {
+        const int zeilen = grid()->rowCount();
+        dialoge->answerFile("");
+        klicken(system().ImportTextfile1);
+
+        dialoge->answerFile(datei);
+        dialoge->onModal([&](platform::Form& f) {
+            TFKeldorImport& import = programm.alle.keldorImport;
+            EXPECT_EQ(import.titel(), "Import Textfile");
+            EXPECT_EQ(import.pfad(), datei);
+            EXPECT_EQ(import.Import_Grid->cell(0, 0), "Küche");
+            import.closeModal(QDialog::Rejected);
+            return f.result();
+        });
+        klicken(system().ImportTextfile1);
+        EXPECT_EQ(grid()->rowCount(), zeilen);
+    });
+    EXPECT_EQ(dialoge->texts("modal"), (QStringList{"FSystemStamm", "FKeldorImport"}));
+    QStringList filter;
+    for (const ScriptedDialogs::Call& aufruf : dialoge->calls()) {
+        if (aufruf.kind == "openFile")
+            filter << aufruf.details.value(1);
+    }
+    EXPECT_EQ(filter, QStringList(2, "Textfile|*.txt|CSV File|*.csv"));
+    EXPECT_FALSE(Keldor_Daten_uebernehmen);
 }
 
 TEST_F(SystemStammTest, WithoutAModeTheWindowInsertsNothing)
