@@ -49,6 +49,12 @@ void Form::setCloseBox(CloseBox mode)
     }
 }
 
+Form::~Form()
+{
+    for (QObject* control : findChildren<QObject*>())
+        control->disconnect(this);
+}
+
 int Form::showModal()
 {
     return dialogs().showModal(*this);

@@ -21,6 +21,10 @@ public:
     };
 
     explicit Form(QWidget* parent = nullptr);
+    // The controls outlive the window's own part: QWidget deletes them only after the derived
+    // window is gone, and their last signals (an edit losing the focus, a list emptied) must not
+    // reach the handlers of a window that is being taken apart.
+    ~Form() override;
 
     void setCloseBox(CloseBox mode);
     CloseBox closeBox() const { return m_closeBox; }
