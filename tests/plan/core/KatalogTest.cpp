@@ -115,7 +115,7 @@ TEST(KatalogLesenTest, ReadsEveryRecordOfTheFileInOrder)
          {{"", "NET.1.1 Netzarchitektur"},
           {"NET.1.1.A1", "Sicherheitsrichtlinie für das Netz (B)"},
           {"NET.1.1.A2", "Dokumentation des Netzes (B)"}}},
-        {"catalogue_cp1252_specials",
+        {"catalogue_cp1252_characters",
          {{"", "CON.1 Kryptokonzept"}, {"CON.1.A1", "Budget 5.000 € für „Schlüssel“ – Straße"}}},
         {"catalogue_empty", {}},
         {"catalogue_blank_lines_only", {}},
