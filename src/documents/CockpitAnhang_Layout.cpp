@@ -137,12 +137,9 @@ QLabel* anzeige(QWidget* parent, const char* name, int x, int y, bool fettSchrif
 
 QPushButton* knopf(QWidget* parent, const char* name, const QString& text, const QRect& ort)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setFont(fett());
-    button->setGeometry(ort);
     // Return in the label field ends the label; it presses no button.
-    button->setAutoDefault(false);
+    QPushButton* button = platform::pushButtonAt(parent, name, text, ort);
+    button->setFont(fett());
     return button;
 }
 

@@ -19,8 +19,7 @@ const QColor hellgrau(0xE4, 0xE4, 0xE4);
 
 platform::SpeedButton* knopf(QWidget* eltern, const char* name, const QString& text)
 {
-    auto* button = new platform::SpeedButton(text, eltern);
-    button->setObjectName(name);
+    platform::SpeedButton* button = platform::speedButton(eltern, name, text);
     button->setMinimumHeight(36);
     button->setFont(platform::pixelFont("Tahoma", 13, true));
     return button;

@@ -23,8 +23,7 @@ const QString schriftart = QStringLiteral("MS Sans Serif");
 
 platform::SpeedButton* knopf(QWidget* eltern, const char* name, const QString& text)
 {
-    auto* button = new platform::SpeedButton(text, eltern);
-    button->setObjectName(name);
+    platform::SpeedButton* button = platform::speedButton(eltern, name, text);
     button->setMinimumHeight(30);
     return button;
 }

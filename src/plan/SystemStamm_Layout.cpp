@@ -21,8 +21,7 @@ const QColor grau(0xE4, 0xE4, 0xE4);
 
 platform::SpeedButton* knopf(QWidget* eltern, const char* name, const QString& text)
 {
-    auto* button = new platform::SpeedButton(text, eltern);
-    button->setObjectName(name);
+    platform::SpeedButton* button = platform::speedButton(eltern, name, text);
     button->setMinimumHeight(32);
     return button;
 }

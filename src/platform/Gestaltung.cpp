@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -63,11 +64,26 @@ QLabel* labelAt(QWidget* parent, const QString& text, int x, int y)
     return label;
 }
 
-SpeedButton* speedButtonAt(QWidget* parent, const char* name, const QString& text, const QRect& place)
+SpeedButton* speedButton(QWidget* parent, const char* name, const QString& text)
 {
     auto* button = new SpeedButton(text, parent);
     button->setObjectName(name);
+    return button;
+}
+
+SpeedButton* speedButtonAt(QWidget* parent, const char* name, const QString& text, const QRect& place)
+{
+    SpeedButton* button = speedButton(parent, name, text);
     button->setGeometry(place);
+    return button;
+}
+
+QPushButton* pushButtonAt(QWidget* parent, const char* name, const QString& text, const QRect& place)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
     return button;
 }
 

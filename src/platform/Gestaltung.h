@@ -5,6 +5,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace platform {
@@ -18,8 +19,14 @@ class StringGrid;
 // A caption at a place on its parent, as large as its text.
 QLabel* labelAt(QWidget* parent, const QString& text, int x, int y);
 
-// A speed button with its object name, at a fixed place on its parent.
+// A speed button with its object name, for a window that places it through a layout; and one at a
+// fixed place on its parent.
+SpeedButton* speedButton(QWidget* parent, const char* name, const QString& text);
 SpeedButton* speedButtonAt(QWidget* parent, const char* name, const QString& text, const QRect& place);
+
+// A push button with its object name at a fixed place. Return in the window presses none of them:
+// in these windows each button is a decision of its own, never a default.
+QPushButton* pushButtonAt(QWidget* parent, const char* name, const QString& text, const QRect& place);
 
 // An opaque background in `colour`: a window's or label's face, an edit's or list's text area, a
 // drop-down list's box and its open list.

@@ -19,11 +19,8 @@ const QString schriftart = QStringLiteral("MS Sans Serif");
 
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, const QRect& ort)
 {
-    auto* button = new QPushButton(text, eltern);
-    button->setObjectName(name);
-    button->setGeometry(ort);
+    QPushButton* button = platform::pushButtonAt(eltern, name, text, ort);
     button->setFont(platform::pixelFont(schriftart, 13));
-    button->setAutoDefault(false);
     return button;
 }
 

@@ -36,12 +36,8 @@ QLabel* anzeige(QWidget* fenster, const char* name, const QRect& ort)
 
 QPushButton* knopf(QWidget* fenster, const char* name, const QString& text, const QRect& ort)
 {
-    auto* button = new QPushButton(text, fenster);
-    button->setObjectName(name);
-    button->setGeometry(ort);
+    QPushButton* button = platform::pushButtonAt(fenster, name, text, ort);
     button->setFont(platform::pixelFont(schriftart, 13));
-    // Return in the window presses nothing: each button is a decision of its own.
-    button->setAutoDefault(false);
     return button;
 }
 
