@@ -2,14 +2,18 @@
 
 #include "platform/StringGrid.h"
 
-void projektGridAuslegen(platform::StringGrid& Projekt_Grid)
+int planSpaltenbreite(int col)
 {
     // Columns 9 to 13 hold the date key, the note key and fields that are only stored.
     static const int breiten[Spalte::Anzahl] = {40, 100, 550, 180, 60, 35, 80, 80, 140, -1, -1, -1, -1, -1};
+    return col >= 0 && col < Spalte::Anzahl ? breiten[col] : -1;
+}
 
+void projektGridAuslegen(platform::StringGrid& Projekt_Grid)
+{
     Projekt_Grid.beginUpdate();
     planSpaltenAnlegen(Projekt_Grid.gridModel());
     for (int c = 0; c < Spalte::Anzahl; ++c)
-        Projekt_Grid.setColWidth(c, breiten[c]);
+        Projekt_Grid.setColWidth(c, planSpaltenbreite(c));
     Projekt_Grid.endUpdate();
 }

@@ -69,12 +69,12 @@ void TFProjektplan::entfernenClick()
     if (Projekt_Grid->row() >= *Z && Projekt_Grid->row() <= letzte)
         listenVerbergen();
     Kapitel_grid->setCell(0, eintrag, entferntMarkierung);
-    Massnahmen_Daten_wurden_veraendert = true;
+    m_projekt.setMassnahmen_Daten_wurden_veraendert(true);
 }
 
 void TFProjektplan::bausteinOeffnen(const QString& kennung)
 {
-    const QString dokument = bausteinDokument(Vorlauf::cat_Verz, kennung);
+    const QString dokument = bausteinDokument(m_projekt.pfade().cat_Verz, kennung);
     if (!dokument.isEmpty())
         platform::dialogs().shellOpen(dokument);
 }
@@ -96,7 +96,7 @@ void TFProjektplan::Projekt_GridDblClick()
 
 void TFProjektplan::Hilfe1Click()
 {
-    const QString handbuch = platform::findNoCase(Vorlauf::Hauptverz, handbuchName);
+    const QString handbuch = platform::findNoCase(m_projekt.pfade().Hauptverz, handbuchName);
     if (!platform::fileExists(handbuch)) {
         platform::dialogs().showMessage(
             " Die Datei \"TARVIK Benutzerhandbuch.pdf\" befindet sich leider nicht im TARVIK-Verzeichnis !");

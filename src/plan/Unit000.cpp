@@ -1,11 +1,9 @@
 #include "plan/Unit000.h"
 
-#include "plan/Projektplan.h"
-#include "plan/StammdatenSeite.h"
 #include "plan/StatistikSeite.h"
-#include "platform/ComboBox.h"
+#include "plan/core/Plandatei.h"
+#include "plan/core/Projekt.h"
 #include "platform/Dialogs.h"
-#include "platform/StringGrid.h"
 
 QString ShellFindExecutable(const QString& FileName, const QString& DefaultDir)
 {
@@ -13,10 +11,10 @@ QString ShellFindExecutable(const QString& FileName, const QString& DefaultDir)
     return platform::dialogs().associatedProgram(FileName);
 }
 
-void Statistik_fuellen(TFProjektplan& fenster)
+void Statistik_fuellen(StatistikSeite& seite, const Projekt& projekt, const QStringList& personen)
 {
     QString rubrik;
-    switch (fenster.offeneRubrik()) {
+    switch (projekt.offeneRubrik()) {
     case Rubrik::Allgemein:
         rubrik = QStringLiteral("Allgemein");
         break;
@@ -35,9 +33,5 @@ void Statistik_fuellen(TFProjektplan& fenster)
     case Rubrik::Keine:
         break;
     }
-    QStringList status;
-    for (int i = 0; i < fenster.StatusCombo->count(); ++i)
-        status << fenster.StatusCombo->itemText(i);
-    fenster.TabSheet5->zeigen(rubrik, fenster.TabSheet6->personenNamen(), status,
-                              statistiklistenSammeln(fenster.Projekt_Grid->gridModel()));
+    seite.zeigen(rubrik, personen, umsetzungsstatus(), statistiklistenSammeln(projekt.plan()));
 }

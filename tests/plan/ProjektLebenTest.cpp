@@ -24,6 +24,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_F(ProjektLebenTest, TheLastProjectIsOpenedAgain)
     EXPECT_EQ(Vorlauf::Aktuelles_Projekt, "Rathaus");
     EXPECT_EQ(Vorlauf::Aktuelles_Projekt_Verz, rathaus);
     EXPECT_EQ(fenster.windowTitle(), "TARVIK     Projekt:  Rathaus");
-    EXPECT_EQ(fenster.offeneRubrik(), Rubrik::Allgemein);
+    EXPECT_EQ(offen.offeneRubrik(), Rubrik::Allgemein);
     EXPECT_EQ(fenster.Projekt_Grid->cell(2, 2), "Gesamtverantwortung der Leitung");
     EXPECT_EQ(fenster.TabSheet4->Bez_Projekt->text(), "Rathaus");
     EXPECT_TRUE(fenster.Erster_Maskenaufruf);
@@ -83,7 +84,7 @@ TEST_F(ProjektLebenTest, ARememberedProjectThatIsNotThereLetsTheUserChoose)
 {
     for (const QByteArray name : {"Weg", "../Rathaus", "   ", ""}) {
         SCOPED_TRACE(name.toStdString());
-        TFProjektplan neu;
+        TFProjektplan neu(offen);
         vorlauf.setHauptfenster(&neu);
         verwaltung.setHauptfenster(&neu);
         neu.gitterAuslegen();
@@ -109,12 +110,12 @@ TEST_F(ProjektLebenTest, OpeningAProjectWithoutGeneralPlanLeavesNothingOfThePrev
 {
     letztesProjekt("Rathaus");
     aktivieren();
-    fenster.Massnahmen_Daten_wurden_veraendert = true;
+    offen.setMassnahmen_Daten_wurden_veraendert(true);
 
     fenster.Projekt_holen_und_alle_Felder_fuellen("Anderes");
 
-    EXPECT_EQ(fenster.Aktuell_geoeffnete_Rubrik, "");
-    EXPECT_EQ(fenster.offeneRubrik(), Rubrik::Keine);
+    EXPECT_EQ(offen.Aktuell_geoeffnete_Rubrik(), "");
+    EXPECT_EQ(offen.offeneRubrik(), Rubrik::Keine);
     EXPECT_EQ(fenster.Projekt_Grid->rowCount(), 2);
     EXPECT_EQ(fenster.Projekt_Grid->cell(2, 1), "");
     EXPECT_EQ(fenster.Kapitel_grid->rowCount(), 1);
@@ -149,7 +150,7 @@ TEST_F(ProjektLebenTest, AProjectWhosePathsCannotBeSetLeavesEveryPathAsItWas)
         EXPECT_EQ(Vorlauf::Alle_Memos_Verz, rathaus + "/Memos/");
         EXPECT_TRUE(Vorlauf::pfade == vorher);
         EXPECT_EQ(fenster.windowTitle(), titel);
-        EXPECT_EQ(fenster.Aktuell_geoeffnete_Rubrik, rathaus + "/Allgemeinplan");
+        EXPECT_EQ(offen.Aktuell_geoeffnete_Rubrik(), rathaus + "/Allgemeinplan");
     }
 }
 
@@ -158,7 +159,7 @@ TEST_F(ProjektLebenTest, EndingSavesWritesTheSettingsAndAsks)
     letztesProjekt("Rathaus");
     aktivieren();
     fenster.Projekt_Grid->setCell(3, 2, "Meier");
-    fenster.Massnahmen_Daten_wurden_veraendert = true;
+    offen.setMassnahmen_Daten_wurden_veraendert(true);
 
     dialoge->answerConfirm(false);
     fenster.Beenden1Click();
@@ -169,7 +170,7 @@ TEST_F(ProjektLebenTest, EndingSavesWritesTheSettingsAndAsks)
               "[Projektdaten]\r\nS_Letztes_bearbeitete_Projekt=Rathaus\r\nS_Letztes_bearbeitete_Projekt "
               "Verzeichnis=" +
                   rathaus.toUtf8() + "\r\nKeldor Pfad=\r\n");
-    EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert)
+    EXPECT_TRUE(offen.Massnahmen_Daten_wurden_veraendert())
         << "the plan is written again at the next save point";
     EXPECT_EQ(fenster.result(), 0);
 
@@ -200,7 +201,7 @@ TEST_F(ProjektLebenTest, APlanThatCannotBeSavedStopsTheEnding)
     letztesProjekt("Rathaus");
     aktivieren();
     const QByteArray einstellungen = fixtures::bytes(Vorlauf::Einstellung_Pfad);
-    fenster.Massnahmen_Daten_wurden_veraendert = true;
+    offen.setMassnahmen_Daten_wurden_veraendert(true);
     QFile::remove(rathaus + "/Allgemeinplan");
     QDir().mkdir(rathaus + "/Allgemeinplan");
 
@@ -219,23 +220,32 @@ TEST_F(ProjektLebenTest, AFileThatCannotBeReadIsNeverSavedOverAndItsChangeStaysP
     aktivieren();
     fixtures::write(Vorlauf::Stammdaten_Pfad, "[Diverses]\r\nUnternehm_Leitung=Frau Alt\r\n");
     fixtures::write(Vorlauf::Projektdaten_Pfad, "[Projektdaten]\r\nBezeichnung=Altes Rathaus\r\n");
+    // The change flag that must stay set, where the file has one: how it is read and set.
+    struct Flag
+    {
+        bool (Projekt::*lesen)() const;
+        void (Projekt::*setzen)(bool);
+    };
     const struct
     {
         const char* was;
         QString pfad;
-        bool* geaendert; // the change flag that must stay set, where the file has one
+        std::optional<Flag> geaendert;
     } faelle[] = {
-        {"plan", rathaus + "/Allgemeinplan", &fenster.Massnahmen_Daten_wurden_veraendert},
-        {"master data", Vorlauf::Stammdaten_Pfad, &fenster.Stammdaten_wurden_veraendert},
-        {"project data", Vorlauf::Projektdaten_Pfad, &fenster.Projektdaten_wurden_veraendert},
-        {"settings", Vorlauf::Einstellung_Pfad, nullptr},
+        {"plan", rathaus + "/Allgemeinplan",
+         Flag{&Projekt::Massnahmen_Daten_wurden_veraendert, &Projekt::setMassnahmen_Daten_wurden_veraendert}},
+        {"master data", Vorlauf::Stammdaten_Pfad,
+         Flag{&Projekt::Stammdaten_wurden_veraendert, &Projekt::setStammdaten_wurden_veraendert}},
+        {"project data", Vorlauf::Projektdaten_Pfad,
+         Flag{&Projekt::Projektdaten_wurden_veraendert, &Projekt::setProjektdaten_wurden_veraendert}},
+        {"settings", Vorlauf::Einstellung_Pfad, std::nullopt},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
         dialoge->clear();
         const QByteArray vorher = fixtures::bytes(fall.pfad);
         if (fall.geaendert)
-            *fall.geaendert = true;
+            (offen.*fall.geaendert->setzen)(true);
         const fixtures::UnreadableFiles unlesbar({fall.pfad});
 
         fenster.Beenden1->trigger();
@@ -247,8 +257,8 @@ TEST_F(ProjektLebenTest, AFileThatCannotBeReadIsNeverSavedOverAndItsChangeStaysP
         EXPECT_TRUE(dialoge->texts("confirm").isEmpty());
         EXPECT_EQ(fixtures::bytes(fall.pfad), vorher);
         if (fall.geaendert) {
-            EXPECT_TRUE(*fall.geaendert) << "the next save point writes again";
-            *fall.geaendert = false;
+            EXPECT_TRUE((offen.*fall.geaendert->lesen)()) << "the next save point writes again";
+            (offen.*fall.geaendert->setzen)(false);
         }
     }
 }
@@ -275,7 +285,7 @@ TEST_F(ProjektLebenTest, ProjectManagementSavesFirstThenOpensTheWindow)
     letztesProjekt("Rathaus");
     aktivieren();
     fenster.Projekt_Grid->setCell(3, 2, "Keller");
-    fenster.Massnahmen_Daten_wurden_veraendert = true;
+    offen.setMassnahmen_Daten_wurden_veraendert(true);
     bool planGespeichert = false;
     dialoge->onModal([&](platform::Form& f) {
         EXPECT_EQ(f.objectName(), "FProjektVerwaltung");
