@@ -79,6 +79,19 @@ TEST_F(ProjektLebenTest, TheLastProjectIsOpenedAgain)
     EXPECT_TRUE(dialoge->calls().empty()) << "later activations choose no project";
 }
 
+TEST_F(ProjektLebenTest, ARememberedProjectNamedLikeAWindowsDeviceOpensAsAnyOther)
+{
+    const QString con = projektAnlegen("CON", {"projekt/Allgemeinplan"});
+    letztesProjekt("CON");
+    aktivieren();
+
+    EXPECT_TRUE(dialoge->calls().empty()) << "no project management window";
+    EXPECT_EQ(Vorlauf::Aktuelles_Projekt, "CON");
+    EXPECT_EQ(Vorlauf::Aktuelles_Projekt_Verz, con);
+    EXPECT_EQ(fenster.windowTitle(), "TARVIK     Projekt:  CON");
+    EXPECT_EQ(fenster.Projekt_Grid->cell(2, 2), "Gesamtverantwortung der Leitung");
+}
+
 TEST_F(ProjektLebenTest, ARememberedProjectThatIsNotThereLetsTheUserChoose)
 {
     for (const QByteArray name : {"Weg", "../Rathaus", "   ", ""}) {
