@@ -324,6 +324,35 @@ TEST_F(KompendiumKapitelTest, TheModuleDocumentsOfTheConLayerOpen)
                            Vorlauf::cat_Verz + "/CON.1.A1.PDF"}));
 }
 
+TEST_F(KompendiumKapitelTest, RemovingAServerRemovesItsWholeBlockAndTheSaveLeavesItOut)
+{
+    klicken(fenster.Anwend_serv);
+    const int vorher = fenster.Kapitel_grid->rowCount();
+    ASSERT_EQ(vorher, 3 + 4 + 3 + 3);
+
+    benutzer::zelleKlicken(fenster.Kapitel_grid, 0, eintrag(fibu));
+    dialoge->answerConfirm(true);
+    klicken(fenster.entfernen);
+    EXPECT_EQ(dialoge->texts("confirm"), QStringList{"Möchten Sie " + fibu + " wirklich entfernen ?"});
+
+    // The server's entry and those of its three modules read "entfernt"; the others stay.
+    QStringList eintraege;
+    for (int k = 0; k < fenster.Kapitel_grid->rowCount(); ++k)
+        eintraege << fenster.Kapitel_grid->cell(0, k);
+    EXPECT_EQ(eintraege.count("entfernt"), 4);
+    EXPECT_TRUE(eintraege.contains(dc));
+    EXPECT_TRUE(eintraege.contains(web));
+    EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
+
+    // Saved by the area switch: the two other servers, each with its own modules, nothing more.
+    klicken(fenster.Allgemein_laden);
+    EXPECT_EQ(gespeichert(Vorlauf::Anwender_server_Pfad),
+              serverblock(dc, "Massn_Server_Allgemein") + serverblock(web, "Massn_Server_Virtuell"));
+
+    klicken(fenster.Anwend_serv);
+    EXPECT_EQ(fenster.Kapitel_grid->rowCount(), 2 + 4 + 3);
+}
+
 TEST_F(KapitelFensterTest, TheManualOpensFromTheProgramFolder)
 {
     const QString fehlt =
