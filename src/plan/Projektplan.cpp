@@ -32,6 +32,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QTabWidget>
+#include <iterator>
 
 TFProjektplan* FProjektplan = nullptr;
 
@@ -45,6 +46,20 @@ const QStringList& umsetzungsstatus()
 {
     static const QStringList status = {"nein", "in Bearbeitung", "teilweise", "erfüllt", "nicht notwendig"};
     return status;
+}
+
+QColor statusfarbe(const QString& status)
+{
+    // In the order of umsetzungsstatus().
+    static const QColor farben[] = {QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0x00),
+                                    QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0xCD, 0x00),
+                                    QColor(0xFF, 0xFF, 0xFF)};
+    const QStringList& alle = umsetzungsstatus();
+    for (qsizetype i = 0; i < alle.size() && i < qsizetype(std::size(farben)); ++i) {
+        if (platform::sameTextNoCase(alle[i], status))
+            return farben[i];
+    }
+    return {};
 }
 
 TFProjektplan::TFProjektplan(QWidget* parent) : platform::Form(parent)

@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 #include "workspace/Hauptfenster.h"
 
+#include <QColor>
 #include <QStringList>
 
 class QAction;
@@ -273,3 +274,5 @@ extern TFProjektplan* FProjektplan;
 
 // The implementation states, in the order the status colours and counts rely on.
 const QStringList& umsetzungsstatus();
+// The colour the plan shows for a status, whatever its letter case; invalid for any other text.
+QColor statusfarbe(const QString& status);

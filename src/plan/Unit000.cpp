@@ -36,8 +36,11 @@ void Statistik_fuellen(TFProjektplan& fenster)
         break;
     }
     QStringList status;
-    for (int i = 0; i < fenster.StatusCombo->count(); ++i)
+    QList<QColor> farben;
+    for (int i = 0; i < fenster.StatusCombo->count(); ++i) {
         status << fenster.StatusCombo->itemText(i);
-    fenster.TabSheet5->zeigen(rubrik, fenster.TabSheet6->personenNamen(), status,
+        farben << statusfarbe(status.last());
+    }
+    fenster.TabSheet5->zeigen(rubrik, fenster.TabSheet6->personenNamen(), status, farben,
                               statistiklistenSammeln(fenster.Projekt_Grid->gridModel()));
 }

@@ -30,6 +30,9 @@ inline const QString entferntMarkierung = QStringLiteral("entfernt");
 bool istKapitelzeile(const platform::StringGridModel& grid, int row);
 bool istLeereZeile(const platform::StringGridModel& grid, int row); // columns 1 to 12 all blank
 bool istEntfernteZeile(const platform::StringGridModel& grid, int row);
+// The heading of a server or room: a chapter row whose title holds a "[". The modules of its
+// kind follow it as chapter rows of their own.
+bool istSystemueberschrift(const platform::StringGridModel& grid, int row);
 
 // The plan grid's cells at start-up: 14 columns, the titles in the fixed row, the running numbers
 // in the fixed column, one empty plan row. The column widths belong to the window that shows it.

@@ -55,13 +55,11 @@ QList<Systemeintrag> systemeImPlan(const platform::StringGridModel& Projekt_Grid
 {
     QList<Systemeintrag> eintraege;
     for (int r = 1; r < Projekt_Grid.gridRows(); ++r) {
-        if (!istKapitelzeile(Projekt_Grid, r))
+        if (!istSystemueberschrift(Projekt_Grid, r))
             continue;
         const QString titel = Projekt_Grid.cell(Spalte::Massnahme, r);
         // A name may hold a "[" of its own; the kind is always the last bracket.
         const qsizetype p = titel.lastIndexOf(u'[');
-        if (p < 0)
-            continue;
         Systemeintrag e;
         e.anzeige = titel.left(p);
         e.art = titel.mid(p + 1, 50).remove(u']');
