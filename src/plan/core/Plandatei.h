@@ -44,7 +44,8 @@ void kapitelGridAuslegen(platform::StringGridModel& Kapitel_grid);
 // Writes the grid to the plan file: renumbers column 0, then stores every row that is neither
 // removed nor empty under "Gridzeile<row>" in the section "Projekt_Grid". An empty path writes
 // nothing. The file is replaced whole; a failed write leaves it as it was and throws
-// platform::Error "In <path> kann nicht geschrieben werden".
+// platform::Error "In <path> kann nicht geschrieben werden". A row holding CR, LF or NUL would
+// not load back as it was: it throws platform::Error naming its key, and nothing is written.
 void Speicher_Massnahmen(const QString& Out_Pfad, platform::StringGridModel& Arbeit_Grid);
 
 // Replaces the plan grid's rows with the plan file (a missing or empty file gives one empty

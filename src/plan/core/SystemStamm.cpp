@@ -1,6 +1,7 @@
 #include "plan/core/SystemStamm.h"
 
 #include "plan/core/Katalog.h"
+#include "plan/core/Keldor.h"
 #include "plan/core/Plandatei.h"
 #include "platform/StringGridModel.h"
 #include "platform/Strings.h"
@@ -101,9 +102,7 @@ void uebergabeSchreiben(const QString& pfad, const QList<Uebergabe>& zeilen)
 {
     QStringList text;
     for (const Uebergabe& z : zeilen) {
-        QString name = z.name;
-        name.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
-        text.append(name + u'\t' + z.art);
+        text.append(Keldor::ohneSteuerzeichen(z.name) + u'\t' + z.art);
     }
     platform::writeTextFile(pfad, text);
 }
