@@ -10,6 +10,7 @@
 #include "platform/StringGrid.h"
 #include "platform/TextFile.h"
 #include "support/Benutzer.h"
+#include "support/Fixtures.h"
 #include "support/OffenesProjekt.h"
 #include "support/ScriptedDialogs.h"
 
@@ -182,7 +183,10 @@ TEST_F(DruckenTest, NoteThatCannotBeReadAbortsTheJobWithoutAFileAndTheNextPrintW
 
 TEST_F(DruckenTest, ChapterListPrintsPagesWithTheirFooter)
 {
+    // The shared printer prints into a file: the print dialog comes first.
+    dialoge->answerPrinter(true);
     klicken(fenster.SpeedButton2);
+    EXPECT_EQ(dialoge->kinds(), QStringList({"printerSetup"}));
     const PdfInhalt inhalt = pdfLesen(pdf);
     EXPECT_EQ(inhalt.seiten, 1);
     EXPECT_TRUE(inhalt.text.contains("Kapitel-Liste"));
@@ -190,14 +194,46 @@ TEST_F(DruckenTest, ChapterListPrintsPagesWithTheirFooter)
     EXPECT_TRUE(inhalt.text.contains("Seite: 1 von 1"));
 }
 
-TEST_F(DruckenTest, NeitherPrinterNorFileShowsAnErrorAndTheNextPrintWorks)
+TEST_F(DruckenTest, ChapterListAfterAPlanPrintIntoAFileAsksBeforeItWritesThatFile)
+{
+    dialoge->answerPrinter(true);
+    imFilterfenster([](TFDrucken& d) { klicken(d.Druck_Projektplan); });
+    const QByteArray plan = fixtures::bytes(pdf);
+    ASSERT_TRUE(pdfLesen(pdf).text.contains("Projektplan:"));
+
+    // Cancelled: nothing printed, the plan's file untouched.
+    dialoge->answerPrinter(false);
+    klicken(fenster.SpeedButton2);
+    EXPECT_EQ(dialoge->kinds(), QStringList({"modal", "printerSetup", "printerSetup"}));
+    EXPECT_EQ(fixtures::bytes(pdf), plan);
+
+    // Confirmed: the list goes where the dialog says.
+    const QString liste = tmp.filePath("liste.pdf");
+    platform::drucker().setOutputFileName(liste);
+    dialoge->answerPrinter(true);
+    klicken(fenster.SpeedButton2);
+    EXPECT_EQ(fixtures::bytes(pdf), plan);
+    EXPECT_TRUE(pdfLesen(liste).text.contains("Kapitel-Liste"));
+    EXPECT_TRUE(dialoge->texts("error").isEmpty());
+}
+
+TEST_F(DruckenTest, NeitherPrinterNorFileAsksFirstAndTheNextPrintWorks)
 {
     platform::drucker().setOutputFileName(QString());
     platform::drucker().setOutputFormat(QPrinter::PdfFormat);
+    dialoge->answerPrinter(false);
+    klicken(fenster.SpeedButton2);
+    EXPECT_EQ(dialoge->kinds(), QStringList({"printerSetup"}));
+    EXPECT_TRUE(dialoge->texts("error").isEmpty()) << "cancelled: no word but the dialog";
+
+    // Confirmed without choosing anything: there is still nowhere to print.
+    dialoge->answerPrinter(true);
     klicken(fenster.SpeedButton2);
     EXPECT_EQ(dialoge->texts("error"),
               QStringList({"Es ist kein Drucker gewählt und keine Datei, in die gedruckt werden kann."}));
+
     platform::drucker().setOutputFileName(pdf);
+    dialoge->answerPrinter(true);
     klicken(fenster.SpeedButton2);
     EXPECT_EQ(pdfLesen(pdf).seiten, 1);
 }
