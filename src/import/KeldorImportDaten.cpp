@@ -9,13 +9,28 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace keldorImport {
 
+namespace {
+
+// A name goes into the hand-over file and from there into a plan row, both files of lines, and a
+// NUL cuts a row short for every reader that stops there: no control character survives the import.
+QStringList alsNamen(QStringList zeilen)
+{
+    for (QString& zeile : zeilen)
+        zeile = Keldor::ohneSteuerzeichen(std::move(zeile));
+    return zeilen;
+}
+
+} // namespace
+
 QString textDekodieren(const QByteArray& bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-        return platform::decodeText(bytes);
+    if (std::optional<QString> text = platform::decodeUnicode(bytes))
+        return *std::move(text);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     if (!utf8.hasError())
@@ -25,7 +40,7 @@ QString textDekodieren(const QByteArray& bytes)
 
 QStringList textdateiLesen(const QString& pfad)
 {
-    return platform::splitTextLines(textDekodieren(platform::readFileBytes(pfad)));
+    return alsNamen(platform::splitTextLines(textDekodieren(platform::readFileBytes(pfad))));
 }
 
 QString keldorListe(const QString& keldorVerz, const QString& modus)
@@ -38,7 +53,7 @@ QStringList keldorListeLesen(const QString& keldorVerz, const QString& modus)
 {
     if (platform::windowsTrim(keldorVerz).isEmpty())
         throw platform::Error(QStringLiteral("Kein KELDOR-Verzeichnis angegeben."));
-    return platform::readTextFile(keldorListe(keldorVerz, modus));
+    return alsNamen(platform::readTextFile(keldorListe(keldorVerz, modus)));
 }
 
 QList<int> vorhandeneZeilen(const QStringList& zeilen, const QStringList& vorhandeneNamen)

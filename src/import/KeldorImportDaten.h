@@ -11,12 +11,13 @@ namespace keldorImport {
 // The systems window's mode that asks for servers; any other mode asks for rooms.
 inline const QString modusSysteme = QStringLiteral("IT-Systeme");
 
-// The text of a file the user chose: in the encoding of its byte-order mark when it has one;
-// otherwise as UTF-8 when the bytes are valid UTF-8 (what today's editors write), else as
-// Windows-1252 (what older Windows programs write).
+// The text of a file the user chose: in the encoding of its byte-order mark when it has one, as
+// UTF-16 when its zero bytes show it is that without a mark; otherwise as UTF-8 when the bytes are
+// valid UTF-8 (what today's editors write), else as Windows-1252 (what older Windows programs write).
 QString textDekodieren(const QByteArray& bytes);
 
-// Every line of a text file as one name, unsplit and untrimmed; an empty file gives no line.
+// Every line of a text file as one name, unsplit and untrimmed, with every control character
+// turned into a blank; an empty file gives no line.
 // Throws platform::Error naming the file when it cannot be read.
 QStringList textdateiLesen(const QString& pfad);
 
@@ -24,7 +25,8 @@ QStringList textdateiLesen(const QString& pfad);
 // "ServerOrte.Paw" for rooms, in the folder's "Daten001", found without regard to case.
 QString keldorListe(const QString& keldorVerz, const QString& modus);
 
-// The names of that list, one per line, in Windows-1252 unless a byte-order mark says otherwise.
+// The names of that list, one per line, in Windows-1252 unless the bytes show a Unicode encoding,
+// with every control character turned into a blank.
 // Throws platform::Error when no folder is given or the list cannot be read.
 QStringList keldorListeLesen(const QString& keldorVerz, const QString& modus);
 

@@ -143,7 +143,7 @@ QStringList markierteZeilen(const QStringList& zeilen, const QList<bool>& markie
 QString profilPfad(const QString& datenVerz, const QString& name)
 {
     // Windows refuses such a name with "invalid name"; a profile saved here must open there.
-    if (!platform::isPlainName(name))
+    if (!platform::isPlainNewName(name))
         throw platform::Error(QStringLiteral("E/A-Fehler %1").arg(123));
     const QString gefunden = platform::findNoCase(datenVerz, name);
     return gefunden.isEmpty() ? platform::joinPath(datenVerz, name) : gefunden;
@@ -187,8 +187,8 @@ Kopierbericht bausteinPdfsKopieren(const QString& quellVerz, const QString& kata
         const QString kennung = pdfKennung(name);
         if (kennung.isEmpty())
             continue;
-        // The identifier becomes a file name in the catalogue folder, which a Windows machine
-        // must open too.
+        // The identifier becomes a file name in the catalogue folder. It is the BSI's own, so a
+        // device name of Windows is no reason to refuse it: the CON layer begins with "CON.1".
         if (!platform::isPlainName(kennung)) {
             bericht.fehler.append({name, QStringLiteral("kein gültiger Dateiname: %1").arg(kennung)});
             continue;

@@ -57,7 +57,7 @@ QList<bool> profilMarkierungen(const QStringList& liste, const QStringList& prof
 QStringList markierteZeilen(const QStringList& zeilen, const QList<bool>& markiert);
 
 // The profile file of a name in the profile data folder; the name becomes a file name, so one
-// that is not a plain name throws platform::Error "E/A-Fehler 123".
+// that is not a plain new name (a device name of Windows included) throws platform::Error "E/A-Fehler 123".
 QString profilPfad(const QString& datenVerz, const QString& name);
 // Writes the ticked module list lines under the profile name, replacing an earlier profile.
 void profilSpeichern(const QString& datenVerz, const QString& name, const QStringList& zeilen);

@@ -1,6 +1,23 @@
 #include "plan/Plandatei.h"
 
 #include "platform/StringGrid.h"
+#include "platform/Strings.h"
+
+#include <iterator>
+
+QColor statusfarbe(const QString& status)
+{
+    // In the order of umsetzungsstatus().
+    static const QColor farben[] = {QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0x00),
+                                    QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0xCD, 0x00),
+                                    QColor(0xFF, 0xFF, 0xFF)};
+    const QStringList& alle = umsetzungsstatus();
+    for (qsizetype i = 0; i < alle.size() && i < qsizetype(std::size(farben)); ++i) {
+        if (platform::sameTextNoCase(alle[i], status))
+            return farben[i];
+    }
+    return {};
+}
 
 int planSpaltenbreite(int col)
 {

@@ -2,9 +2,14 @@
 
 #include "plan/core/Plandatei.h"
 
+#include <QColor>
+
 namespace platform {
 class StringGrid;
 }
+
+// The colour the plan shows for a status, whatever its letter case; invalid for any other text.
+QColor statusfarbe(const QString& status);
 
 // The plan grid's width in the main window, which stays as it is while the window grows.
 constexpr int projektGridBreite = 1312;

@@ -330,7 +330,10 @@ void TFProjektplan::FilterSortDrucken1Click()
 
 void TFProjektplan::SpeedButton2Click()
 {
-    platform::DruckerLeinwand leinwand(platform::drucker());
+    QPrinter& printer = platform::drucker();
+    if (platform::druckzielOffen(printer) && !platform::dialogs().printerSetup(printer))
+        return;
+    platform::DruckerLeinwand leinwand(printer);
     PrintStringGrid(leinwand, *Kapitel_grid, QStringLiteral("Kapitel-Liste"), false);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 #include "workspace/Hauptfenster.h"
 
+#include <QColor>
 #include <QStringList>
 
 class QAction;
@@ -84,7 +85,8 @@ public:
     // plan page; the entry is enabled once there is a filter window.
     void FilterSortDrucken1Click();
     void setFilterfenster(platform::Form* fenster);
-    // "drucken" of the chapter list: prints the list on the shared printer.
+    // "drucken" of the chapter list: prints the list on the shared printer; while that prints
+    // into a file or has no printer, the print dialog comes first.
     void SpeedButton2Click();
     // The menu entry shown as the default one (in bold), or none.
     QAction* standardEintrag() const { return m_standardEintrag; }

@@ -68,7 +68,8 @@ void TFProjektplan::entfernenClick()
     // would then be saved as a row of its own.
     if (Projekt_Grid->row() >= *Z && Projekt_Grid->row() <= letzte)
         listenVerbergen();
-    Kapitel_grid->setCell(0, eintrag, entferntMarkierung);
+    // The chapter's own entry, and with a server or room the entries of its modules.
+    kapitelEintraegeEntfernen(Kapitel_grid->gridModel(), *Z, letzte);
     m_projekt.setMassnahmen_Daten_wurden_veraendert(true);
 }
 

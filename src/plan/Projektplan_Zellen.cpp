@@ -14,14 +14,9 @@
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace {
-
-// The colours of the implementation states, in the order of umsetzungsstatus().
-const QColor statusfarben[] = {QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0x00), QColor(0xFF, 0xFF, 0x00),
-                               QColor(0x00, 0xCD, 0x00), QColor(0xFF, 0xFF, 0xFF)};
 
 bool istZiffer(QChar c)
 {
@@ -144,14 +139,9 @@ void TFProjektplan::Projekt_GridDrawCell(QPainter* painter, int ACol, int ARow, 
 {
     if (ACol != Spalte::Stat)
         return;
-    const QString status = Projekt_Grid->cell(Spalte::Umsetzung, ARow);
-    const QStringList& alle = umsetzungsstatus();
-    for (qsizetype i = 0; i < alle.size() && i < qsizetype(std::size(statusfarben)); ++i) {
-        if (platform::sameTextNoCase(alle[i], status)) {
-            painter->fillRect(Rect, statusfarben[i]);
-            return;
-        }
-    }
+    const QColor farbe = statusfarbe(Projekt_Grid->cell(Spalte::Umsetzung, ARow));
+    if (farbe.isValid())
+        painter->fillRect(Rect, farbe);
 }
 
 void TFProjektplan::Projekt_GridMouseDown()

@@ -19,10 +19,11 @@
 
 namespace {
 
-// The slices of one chart, one for each counted name in table order. A chart whose counts are
-// all zero stays an empty pie: a pie of nothing has no slices to draw.
+// The slices of one chart, one for each counted name in table order, in the name's colour where
+// one is given. A chart whose counts are all zero stays an empty pie: a pie of nothing has no
+// slices to draw.
 void tortenstueckeSetzen(QPieSeries* serie, const QStringList& namen,
-                         const std::vector<std::optional<int>>& anzahlen)
+                         const std::vector<std::optional<int>>& anzahlen, const QList<QColor>& farben = {})
 {
     serie->clear();
     int summe = 0;
@@ -31,8 +32,16 @@ void tortenstueckeSetzen(QPieSeries* serie, const QStringList& namen,
     if (summe == 0)
         return;
     for (qsizetype i = 0; i < namen.size(); ++i) {
-        if (anzahlen[size_t(i)])
-            serie->append(namen.at(i), *anzahlen[size_t(i)]);
+        if (!anzahlen[size_t(i)])
+            continue;
+        QPieSlice* stueck = serie->append(namen.at(i), *anzahlen[size_t(i)]);
+        const QColor farbe = farben.value(i);
+        if (farbe.isValid()) {
+            stueck->setColor(farbe);
+            // The plan's colours include white and two equal yellows: an outline keeps every
+            // slice apart from its neighbour and from the page.
+            stueck->setBorderColor(Qt::darkGray);
+        }
     }
 }
 
@@ -138,7 +147,7 @@ void StatistikSeite::gitterAuslegen()
 }
 
 void StatistikSeite::zeigen(const QString& rubrik, const QStringList& personen, const QStringList& status,
-                            const Statistiklisten& plan)
+                            const QList<QColor>& statusfarben, const Statistiklisten& plan)
 {
     if (!rubrik.isEmpty())
         Rubrik_Panel->setText(rubrik);
@@ -169,6 +178,7 @@ void StatistikSeite::zeigen(const QString& rubrik, const QStringList& personen, 
     }
     Stat_Status_Grid->endUpdate();
 
-    tortenstueckeSetzen(PieSeries1, status.mid(0, qsizetype(statusAnzahl.size())), statusAnzahl);
+    tortenstueckeSetzen(PieSeries1, status.mid(0, qsizetype(statusAnzahl.size())), statusAnzahl,
+                        statusfarben);
     tortenstueckeSetzen(Series2, personen, personenAnzahl);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
@@ -29,9 +31,11 @@ public:
     void gitterAuslegen();
 
     // Shows the counts of the plan's texts for each person name and each status, in table order,
-    // with a slice for each counted name. An empty caption keeps the area caption as it is.
+    // with a slice for each counted name. A status slice takes the colour given beside its status
+    // (the plan's colour for it); person slices, and a status without a valid colour, take the
+    // chart's own. An empty caption keeps the area caption as it is.
     void zeigen(const QString& rubrik, const QStringList& personen, const QStringList& status,
-                const Statistiklisten& plan);
+                const QList<QColor>& statusfarben, const Statistiklisten& plan);
 
     QLabel* Rubrik_Panel = nullptr;
     QGroupBox* PersonenGruppe = nullptr;

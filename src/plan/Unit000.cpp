@@ -1,5 +1,6 @@
 #include "plan/Unit000.h"
 
+#include "plan/Plandatei.h"
 #include "plan/StatistikSeite.h"
 #include "plan/core/Plandatei.h"
 #include "plan/core/Projekt.h"
@@ -33,5 +34,8 @@ void Statistik_fuellen(StatistikSeite& seite, const Projekt& projekt, const QStr
     case Rubrik::Keine:
         break;
     }
-    seite.zeigen(rubrik, personen, umsetzungsstatus(), statistiklistenSammeln(projekt.plan()));
+    QList<QColor> farben;
+    for (const QString& status : umsetzungsstatus())
+        farben << statusfarbe(status);
+    seite.zeigen(rubrik, personen, umsetzungsstatus(), farben, statistiklistenSammeln(projekt.plan()));
 }

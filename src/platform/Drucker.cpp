@@ -14,6 +14,11 @@ QPrinter& drucker()
     return printer;
 }
 
+bool druckzielOffen(const QPrinter& printer)
+{
+    return printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty();
+}
+
 DruckerLeinwand::DruckerLeinwand(QPrinter& printer) : m_printer(printer) {}
 
 DruckerLeinwand::~DruckerLeinwand()

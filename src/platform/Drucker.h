@@ -13,6 +13,10 @@ namespace platform {
 // The one printer of the process: the set-up dialog changes it, every print job uses it.
 QPrinter& drucker();
 
+// Whether a job on this printer would go into a file or nowhere: then the user chooses where it
+// goes before anything is printed, so that no file an earlier job wrote is overwritten unasked.
+bool druckzielOffen(const QPrinter& printer);
+
 // The canvas on a real printer (or the PDF file chosen in the print dialog).
 class DruckerLeinwand : public Leinwand
 {

@@ -103,7 +103,7 @@ bool directoryExists(const QString& path)
 void createDirectory(const QString& path)
 {
     // Windows refuses names it cannot hold with "invalid name"; a folder made here must open there.
-    if (!isPlainName(lastComponent(path)))
+    if (!isPlainNewName(lastComponent(path)))
         throw Error(QStringLiteral("E/A-Fehler %1").arg(123));
     if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
         throw Error(QStringLiteral("E/A-Fehler %1").arg(windowsErrorNumber(errno)));
@@ -182,7 +182,12 @@ bool isPlainName(const QString& name)
             break;
         }
     }
-    return !name.endsWith(u' ') && !name.endsWith(u'.') && !isDeviceName(name);
+    return !name.endsWith(u' ') && !name.endsWith(u'.');
+}
+
+bool isPlainNewName(const QString& name)
+{
+    return isPlainName(name) && !isDeviceName(name);
 }
 
 int windowsErrorNumber(int errnoValue)

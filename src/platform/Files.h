@@ -12,7 +12,7 @@ bool fileExists(const QString& path);      // a file (or a link to one), not a f
 bool directoryExists(const QString& path); // a folder (or a link to one)
 
 // Creates one folder level. Throws platform::Error "E/A-Fehler <n>" with the Windows error
-// number of the cause (3, 5, 112, 123, 183); a last component that isn't a plain name gives 123.
+// number of the cause (3, 5, 112, 123, 183); a last component that isn't a plain new name gives 123.
 void createDirectory(const QString& path);
 
 // Creates an empty file when none exists; an existing file is never truncated.
@@ -40,10 +40,16 @@ QString lastPathComponent(const QString& path);
 bool liesDirectlyIn(const QString& path, const QString& folder);
 
 // True for a name that may become one path component: not empty after trimming, no "/" or "\",
-// not "." or "..", none of < > : " | ? * or a control character, no trailing blank or dot, and
-// no device name of Windows (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9 and COM or LPT with a
-// superscript 1-3, in any case, with or without an extension).
+// not "." or "..", none of < > : " | ? * or a control character, and no trailing blank or dot.
+// Names that come from elsewhere pass it whatever device they might name on Windows: the BSI's
+// module identifiers ("CON.1") and folders that are already there.
 bool isPlainName(const QString& name);
+
+// True for a plain name the program makes from what a user types (a new project, a profile, a
+// note key) that is also no device name of Windows (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9 and
+// COM or LPT with a superscript 1-3, in any case, with or without an extension): Windows would
+// open the device instead of the file or folder made under it.
+bool isPlainNewName(const QString& name);
 
 // Windows error number for an errno value: ENOENT and ENOTDIR -> 3, EEXIST -> 183,
 // ENAMETOOLONG and EINVAL -> 123, ENOSPC -> 112, anything else (EACCES, EPERM, EROFS...) -> 5.

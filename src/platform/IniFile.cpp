@@ -40,17 +40,27 @@ bool pathExists(const QString& path)
     return errno != ENOENT && errno != ENOTDIR;
 }
 
-// Names a key in a message on one line, whatever it holds.
+// Names a key in a message on one line and whole, whatever it holds.
 QString oneLine(QString text)
 {
     text.replace(u'\r', u' ');
     text.replace(u'\n', u' ');
+    text.replace(QChar(0), u' ');
     return text;
 }
 
-bool holdsLineBreak(const QString& text)
+// What a text holds that must never go into a line of the file, in the words of the message, or
+// nothing. A line break would split the line; a NUL cuts it for every reader that stops there, as
+// the old lists do, so that a plan row would lose its cells after it.
+QString refusedCharacter(const QString& text)
 {
-    return text.contains(u'\r') || text.contains(u'\n');
+    for (const QChar c : text) {
+        if (c == u'\r' || c == u'\n')
+            return QStringLiteral("einen Zeilenumbruch");
+        if (c.isNull())
+            return QStringLiteral("ein Nullzeichen");
+    }
+    return {};
 }
 
 } // namespace
@@ -175,10 +185,13 @@ bool IniFile::sectionExists(const QString& section) const
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value)) {
-        throw Error(QStringLiteral("Der Eintrag %1 im Abschnitt %2 von %3 enthält einen Zeilenumbruch "
-                                   "und wird nicht geschrieben.")
-                        .arg(oneLine(key), oneLine(section), m_path));
+    for (const QString* text : {&section, &key, &value}) {
+        const QString refused = refusedCharacter(*text);
+        if (!refused.isEmpty()) {
+            throw Error(QStringLiteral("Der Eintrag %1 im Abschnitt %2 von %3 enthält %4 und wird nicht "
+                                       "geschrieben.")
+                            .arg(oneLine(key), oneLine(section), m_path, refused));
+        }
     }
     Section* s = findSection(section);
     if (!s) {

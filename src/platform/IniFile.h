@@ -36,8 +36,9 @@ public:
 
     // Writes in place when the key exists, else appends the key to its section, else appends
     // the section (after a blank line when the file holds text) to the end. A section, key or
-    // value holding CR or LF would break the file's lines: it throws platform::Error naming the
-    // key and the file, and nothing is written.
+    // value holding CR or LF would break the file's lines, and one holding NUL would be cut
+    // short where it is read: it throws platform::Error naming the key and the file, and
+    // nothing is written.
     void writeString(const QString& section, const QString& key, const QString& value);
     // Erases every section of the name, a repeated one included, so that a save never brings
     // back rows that were hidden behind the first.

@@ -17,7 +17,7 @@ QValidator::State OneLineValidator::validate(QString& input, int& pos) const
 void OneLineValidator::fixup(QString& input) const
 {
     for (QChar& c : input) {
-        if (c == u'\r' || c == u'\n')
+        if (c == u'\r' || c == u'\n' || c == QChar(0))
             c = u' ';
     }
 }

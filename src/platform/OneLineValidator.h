@@ -6,8 +6,9 @@ class QLineEdit;
 
 namespace platform {
 
-// Keeps a one-line edit's text on one line: every CR and LF that enters it, typed, pasted or
-// set, becomes a blank, so the text can go into an INI value as it is. Accepts everything else.
+// Keeps a one-line edit's text on one line: every CR, LF and NUL that enters it, typed, pasted or
+// set, becomes a blank, so the text can go into an INI value as it is (a NUL would end the value
+// when it is read back). Accepts everything else.
 class OneLineValidator : public QValidator
 {
     Q_OBJECT

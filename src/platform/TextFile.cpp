@@ -36,9 +36,27 @@ QSet<QString>& unreadablePaths()
     return paths;
 }
 
+std::optional<QStringDecoder::Encoding> utf16WithoutMark(const QByteArray& bytes)
+{
+    if (bytes.isEmpty() || bytes.size() % 2 != 0)
+        return std::nullopt;
+    const qsizetype pairs = bytes.size() / 2;
+    qsizetype zeroFirst = 0;
+    qsizetype zeroSecond = 0;
+    for (qsizetype i = 0; i < bytes.size(); i += 2) {
+        zeroFirst += bytes.at(i) == '\0';
+        zeroSecond += bytes.at(i + 1) == '\0';
+    }
+    if (2 * zeroSecond > pairs && zeroFirst < zeroSecond)
+        return QStringDecoder::Utf16LE;
+    if (2 * zeroFirst > pairs && zeroSecond < zeroFirst)
+        return QStringDecoder::Utf16BE;
+    return std::nullopt;
+}
+
 } // namespace
 
-QString decodeText(const QByteArray& bytes)
+std::optional<QString> decodeUnicode(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.mid(3));
@@ -46,7 +64,15 @@ QString decodeText(const QByteArray& bytes)
         return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2));
     if (bytes.startsWith("\xFE\xFF"))
         return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(2));
-    return decodeCp1252(bytes);
+    if (const std::optional<QStringDecoder::Encoding> utf16 = utf16WithoutMark(bytes))
+        return QStringDecoder(*utf16).decode(bytes);
+    return std::nullopt;
+}
+
+QString decodeText(const QByteArray& bytes)
+{
+    std::optional<QString> text = decodeUnicode(bytes);
+    return text ? *std::move(text) : decodeCp1252(bytes);
 }
 
 QStringList splitTextLines(const QString& text)

@@ -5,15 +5,25 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 namespace platform {
 
-// Reads a text file as lines: a UTF-8 or UTF-16 byte-order mark is honoured, otherwise the bytes
-// are Windows-1252; lines end at CR LF, LF or CR; a final line break adds no empty line.
+// Reads a text file as lines: a UTF-8 or UTF-16 byte-order mark is honoured, UTF-16 without a
+// mark is recognised by its zero bytes, otherwise the bytes are Windows-1252; lines end at CR LF,
+// LF or CR; a final line break adds no empty line.
 // Throws platform::Error "Datei <path> kann nicht geöffnet werden. <reason>".
 QStringList readTextFile(const QString& path);
 
-// Decodes a text file's bytes as readTextFile does: by its byte-order mark, else Windows-1252.
+// Decodes a text file's bytes as readTextFile does: as decodeUnicode() finds them, else Windows-1252.
 QString decodeText(const QByteArray& bytes);
+
+// The text of bytes that show their encoding themselves: by a byte-order mark (UTF-8, UTF-16 LE
+// or BE), or as UTF-16 without a mark, which many Windows tools write. Such a file is whole byte
+// pairs, and the characters of Western text put a zero into one byte of most pairs: more than
+// half of them hold a zero in the same place, fewer in the other. A stray NUL in Windows-1252
+// text never comes near that. Nothing when the bytes show no encoding.
+std::optional<QString> decodeUnicode(const QByteArray& bytes);
 
 // Reads a file the program wrote itself as lines: Windows-1252 through and through, so text that
 // happens to begin like a byte-order mark ("ï»¿", "ÿþ", "þÿ") reads back as it was written.

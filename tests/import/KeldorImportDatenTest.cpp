@@ -28,8 +28,8 @@ QString datei(const QString& name)
 TEST(Textdatei, ReadInTheEncodingOfItsMarkElseUtf8WhenValidElseWindows1252)
 {
     const QStringList erwartet = {"Küche", "Raum;2,3"};
-    for (const char* name :
-         {"names_utf8_bom.txt", "names_utf16_bom.txt", "names_utf8_plain.txt", "names_cp1252.csv"}) {
+    for (const char* name : {"names_utf8_bom.txt", "names_utf16_bom.txt", "names_utf16le_without_mark.txt",
+                             "names_utf8_plain.txt", "names_cp1252.csv"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(keldorImport::textdateiLesen(datei(name)), erwartet);
     }
@@ -48,6 +48,8 @@ TEST(Textdatei, DecodingEdgeCases)
         {"Windows-1252 bytes that happen to form UTF-8 read as UTF-8", "\xc3\xa4", "ä"},
         {"a lone Windows-1252 euro sign", "\x80", "€"},
         {"UTF-16 big endian with its mark", QByteArray("\xfe\xff\x00\x41", 4), "A"},
+        // Valid UTF-8 too, with a NUL after every letter.
+        {"UTF-16 little endian without a mark", QByteArray("S\0r\0v\0", 6), "Srv"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.fall);
@@ -55,16 +57,17 @@ TEST(Textdatei, DecodingEdgeCases)
     }
 }
 
-TEST(Textdatei, EveryLineIsOneNameUntrimmedAndAnEmptyFileHasNone)
+// A control character in a name would reach the hand-over file and a plan row, where a TAB splits
+// the name from its kind and a NUL cuts the row short: each becomes a blank.
+TEST(Textdatei, EveryLineIsOneNameUntrimmedWithBlanksForControlCharactersAndAnEmptyFileHasNone)
 {
-    EXPECT_EQ(keldorImport::textdateiLesen(datei("name_with_tab.txt")),
-              (QStringList{"Rack\t7", "  Lager  "}));
+    EXPECT_EQ(keldorImport::textdateiLesen(datei("name_with_tab.txt")), (QStringList{"Rack 7", "  Lager  "}));
     EXPECT_EQ(keldorImport::textdateiLesen(datei("empty.txt")), QStringList{});
     const QString fehlt = datei("gibt_es_nicht.txt");
     EXPECT_TRUE(fehlerVon([&] { keldorImport::textdateiLesen(fehlt); }).startsWith("Datei " + fehlt));
 }
 
-TEST(KeldorListe, TheModeChoosesServersOrRoomsFoundWithoutRegardToCase)
+TEST(KeldorListe, TheModeChoosesServersOrRoomsFoundWithoutRegardToCaseWithBlanksForControlCharacters)
 {
     const struct
     {
@@ -75,6 +78,7 @@ TEST(KeldorListe, TheModeChoosesServersOrRoomsFoundWithoutRegardToCase)
         {"keldor_folder", "IT-Systeme", {"srv1", "srv2", "SRV1", "Datei-Büro"}},
         {"keldor_folder", "IT-Räume", {"Keller", "", "Dach"}},
         {"names_in_other_case", "IT-Systeme", {"srv9"}},
+        {"keldor_list_with_nul", "IT-Systeme", {"Rack 12", "srv3"}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::string(fall.ordner) + " " + fall.modus);

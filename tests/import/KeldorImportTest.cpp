@@ -251,7 +251,8 @@ TEST_F(KeldorImportTest, EveryLineOfATextFileIsOneUntickedName)
         {"names_utf8_bom.txt", {"Küche", "Raum;2,3"}},
         {"names_utf8_plain.txt", {"Küche", "Raum;2,3"}},
         {"names_cp1252.csv", {"Küche", "Raum;2,3"}},
-        {"name_with_tab.txt", {"Rack\t7", "  Lager  "}},
+        {"names_utf16le_without_mark.txt", {"Küche", "Raum;2,3"}},
+        {"name_with_tab.txt", {"Rack 7", "  Lager  "}},
         {"empty.txt", {""}},
     };
     for (const auto& fall : faelle) {
@@ -296,9 +297,9 @@ TEST_F(KeldorImportTest, TheTakeOverWantsAKindForEveryTickedRowAndWritesThemInGr
                                  },
                                  {.modus = "IT-Räume", .arten = raumarten});
     EXPECT_EQ(ergebnis, QDialog::Accepted);
-    EXPECT_EQ(dialoge->texts("message"), QStringList{"Bitte whählen Sie für Rack\t7 die Art aus !"});
+    EXPECT_EQ(dialoge->texts("message"), QStringList{"Bitte whählen Sie für Rack 7 die Art aus !"});
     EXPECT_TRUE(Keldor_Daten_uebernehmen);
-    // The TAB inside the name becomes a blank, so the line splits back into this name and kind.
+    // The TAB inside the name became a blank, so the line splits back into this name and kind.
     EXPECT_EQ(fixtures::bytes(arbeit()), QByteArray("Rack 7\tServerraum\r\n  Lager  \tTechnikraum\r\n"));
 }
 

@@ -378,6 +378,7 @@ TEST_F(ProfilErstellenTest, CopyingThePdfsAsksFirstAndReportsFailedCopiesOnce)
     fixtures::write(pdfQuelle + "/SYS.1.1 Allgemeiner Server.pdf", "%PDF SYS.1.1");
     fixtures::write(pdfQuelle + "/INF.2 Rechenzentrum.PDF", "%PDF INF.2");
     fixtures::write(pdfQuelle + "/APP.1.1 Office.pdf", "%PDF APP.1.1");
+    fixtures::write(pdfQuelle + "/CON.1 Kryptokonzept.pdf", "%PDF CON.1");
     fixtures::write(pdfQuelle + "/Hinweise.txt", "kein PDF");
     fixtures::write(katalog + "/Massn_Allgemein", "Katalog");
     ASSERT_TRUE(QDir().mkpath(katalog + "/APP.1.1.PDF"));
@@ -392,8 +393,10 @@ TEST_F(ProfilErstellenTest, CopyingThePdfsAsksFirstAndReportsFailedCopiesOnce)
         const fixtures::UnreadableFiles gesperrt({pdfQuelle + "/INF.2 Rechenzentrum.PDF"});
         dialoge->answerConfirm(true);
         klicken(fenster.BSI_PDF_Wandeln);
-        EXPECT_EQ(inhalt(katalog), (QStringList{"APP.1.1.PDF", "Massn_Allgemein", "SYS.1.1.PDF"}));
+        EXPECT_EQ(inhalt(katalog),
+                  (QStringList{"APP.1.1.PDF", "CON.1.PDF", "Massn_Allgemein", "SYS.1.1.PDF"}));
         EXPECT_EQ(fixtures::bytes(katalog + "/SYS.1.1.PDF"), QByteArray("%PDF SYS.1.1"));
+        EXPECT_EQ(fixtures::bytes(katalog + "/CON.1.PDF"), QByteArray("%PDF CON.1"));
         const QStringList meldung = dialoge->texts("message").value(0).split("\r\n");
         ASSERT_EQ(meldung.size(), 3) << dialoge->texts("message").value(0).toStdString();
         EXPECT_EQ(meldung[0], "Nicht kopierte PDF-Dateien: 2");
@@ -411,7 +414,8 @@ TEST_F(ProfilErstellenTest, CopyingThePdfsAsksFirstAndReportsFailedCopiesOnce)
         klicken(fenster.BSI_PDF_Wandeln);
     });
     EXPECT_EQ(dialoge->kinds(), (QStringList{"modal", "confirm"}));
-    EXPECT_EQ(inhalt(katalog), (QStringList{"APP.1.1.PDF", "INF.2.PDF", "Massn_Allgemein", "SYS.1.1.PDF"}));
+    EXPECT_EQ(inhalt(katalog),
+              (QStringList{"APP.1.1.PDF", "CON.1.PDF", "INF.2.PDF", "Massn_Allgemein", "SYS.1.1.PDF"}));
 }
 
 TEST(ProfilMenue, TheEntryShowsOnlyWhenTheEnvironmentAsksAndOpensTheTool)

@@ -254,6 +254,9 @@ TEST_F(PdfKopieren, OnlyPdfsAreCopiedByteForByteUnderTheirIdentifier)
     pdf("Hinweise.txt", "kein PDF");
     pdf("SYS.1.2 Windows Server.docx", "kein PDF");
     pdf(" Ohne Kennung.pdf", "%PDF ohne Kennung");
+    // The CON layer's identifiers read like a device of Windows; they are the BSI's own.
+    pdf("CON.1 Kryptokonzept.pdf", "%PDF CON.1");
+    pdf("CON.11.1 Geheimschutz VS-NUR FÜR DEN DIENSTGEBRAUCH (VS-NfD).pdf", "%PDF CON.11.1");
     ASSERT_TRUE(QDir().mkpath(quelle + "/Archiv.pdf"));
     // An earlier copy in another letter case is the module's document: it is replaced.
     fixtures::write(katalog + "/sys.1.1.pdf", "alte Fassung");
@@ -261,16 +264,18 @@ TEST_F(PdfKopieren, OnlyPdfsAreCopiedByteForByteUnderTheirIdentifier)
 
     const Kopierbericht bericht = bausteinPdfsKopieren(quelle, katalog);
 
-    EXPECT_EQ(bericht.kopiert, 3);
+    EXPECT_EQ(bericht.kopiert, 5);
     EXPECT_TRUE(bericht.fehler.isEmpty());
-    EXPECT_EQ(inhalt(katalog), (QStringList{"APP.1.1.PDF", "INF.2.PDF", "Massn_Allgemein", "sys.1.1.pdf"}));
+    EXPECT_EQ(inhalt(katalog), (QStringList{"APP.1.1.PDF", "CON.1.PDF", "CON.11.1.PDF", "INF.2.PDF",
+                                            "Massn_Allgemein", "sys.1.1.pdf"}));
+    EXPECT_EQ(fixtures::bytes(katalog + "/CON.1.PDF"), QByteArray("%PDF CON.1"));
     EXPECT_EQ(fixtures::bytes(katalog + "/sys.1.1.pdf"), server);
     EXPECT_EQ(fixtures::bytes(katalog + "/INF.2.PDF"), QByteArray("%PDF INF.2"));
     EXPECT_EQ(fixtures::bytes(katalog + "/APP.1.1.PDF"), QByteArray("%PDF APP.1.1"));
 
     // A second run replaces the copies.
     pdf("APP.1.1.pdf", "%PDF APP.1.1 neu");
-    EXPECT_EQ(bausteinPdfsKopieren(quelle, katalog).kopiert, 3);
+    EXPECT_EQ(bausteinPdfsKopieren(quelle, katalog).kopiert, 5);
     EXPECT_EQ(fixtures::bytes(katalog + "/APP.1.1.PDF"), QByteArray("%PDF APP.1.1 neu"));
 }
 
@@ -279,7 +284,7 @@ TEST_F(PdfKopieren, ACopyThatFailsIsNotedAndTheOthersGoOn)
     pdf("APP.1.1 Office.pdf", "%PDF APP.1.1");
     pdf("INF.2 Rechenzentrum.pdf", "%PDF INF.2");
     pdf("SYS.1.1 Server.pdf", "%PDF SYS.1.1");
-    pdf("CON Konsole.pdf", "%PDF CON");
+    pdf("SYS:1 Server.pdf", "%PDF SYS:1");
     // The target of INF.2 is a folder in the way; the source of SYS.1.1 cannot be read.
     ASSERT_TRUE(QDir().mkpath(katalog + "/INF.2.PDF"));
     const fixtures::UnreadableFiles gesperrt({quelle + "/SYS.1.1 Server.pdf"});
@@ -291,11 +296,13 @@ TEST_F(PdfKopieren, ACopyThatFailsIsNotedAndTheOthersGoOn)
     QStringList namen;
     for (const Kopierfehler& f : bericht.fehler)
         namen << f.name;
-    EXPECT_EQ(namen, (QStringList{"CON Konsole.pdf", "INF.2 Rechenzentrum.pdf", "SYS.1.1 Server.pdf"}));
+    EXPECT_EQ(namen, (QStringList{"INF.2 Rechenzentrum.pdf", "SYS.1.1 Server.pdf", "SYS:1 Server.pdf"}));
     EXPECT_EQ(inhalt(katalog), (QStringList{"APP.1.1.PDF", "INF.2.PDF"}));
 
     const QString meldung = kopierfehlerMeldung(bericht.fehler);
-    EXPECT_TRUE(meldung.startsWith("Nicht kopierte PDF-Dateien: 3\r\nCON Konsole.pdf: "))
+    EXPECT_TRUE(meldung.startsWith("Nicht kopierte PDF-Dateien: 3\r\nINF.2 Rechenzentrum.pdf: "))
+        << meldung.toStdString();
+    EXPECT_TRUE(meldung.endsWith("\r\nSYS:1 Server.pdf: kein gültiger Dateiname: SYS:1"))
         << meldung.toStdString();
     EXPECT_EQ(meldung.split("\r\n").size(), 4) << meldung.toStdString();
 }

@@ -1,12 +1,16 @@
 #include "plan/Projektplan.h"
+#include "plan/core/Plandatei.h"
 #include "platform/ComboBox.h"
 #include "platform/FindDialog.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
+#include "platform/StringGridModel.h"
+#include "platform/Strings.h"
 #include "support/Benutzer.h"
 #include "support/Fixtures.h"
+#include "support/Kompendium.h"
 #include "support/OffenesProjekt.h"
 #include "support/ScriptedDialogs.h"
 
@@ -221,6 +225,132 @@ TEST_F(KapitelFensterTest, ModuleDocumentsOpenFromTheCatalogueFolderInAnyCase)
     EXPECT_EQ(dialoge->texts("shellOpen"),
               QStringList({Vorlauf::cat_Verz + "/SYS.1.1.PDF", Vorlauf::cat_Verz + "/SYS.1.1.PDF",
                            Vorlauf::cat_Verz + "/INF.2.A1.pdf"}));
+}
+
+// A project "Rathaus" built from the compendium: the general plan, and the specific servers
+// SRV-DC (Server Allgemein), SRV-VM-FIBU and SRV-VM-WEB (both Server Virtuell), in this order.
+class KompendiumKapitelTest : public OffenesProjekt
+{
+protected:
+    KompendiumKapitelTest() : OffenesProjekt({}) {}
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(OffenesProjekt::SetUp());
+        kompendium::planSchreiben(Vorlauf::Allgemeinplan_Pfad, "A", {{"Massn_Allgemein", ""}},
+                                  Vorlauf::Alle_Memos_Verz);
+        kompendium::planSchreiben(
+            Vorlauf::Anwender_server_Pfad, "M",
+            {{"Massn_Server_Allgemein", dc}, {"Massn_Server_Virtuell", fibu}, {"Massn_Server_Virtuell", web}},
+            Vorlauf::Alle_Memos_Verz);
+    }
+
+    // The chapter list's entry whose title begins with the text.
+    int eintrag(const QString& anfang) const
+    {
+        for (int k = 0; k < fenster.Kapitel_grid->rowCount(); ++k) {
+            if (fenster.Kapitel_grid->cell(0, k).startsWith(anfang))
+                return k;
+        }
+        ADD_FAILURE() << "no entry " << anfang.toStdString();
+        return 0;
+    }
+
+    // The plan row whose BSI cell holds the identifier.
+    int zeileVon(const QString& kennung) const
+    {
+        for (int r = 1; r < grid()->rowCount(); ++r) {
+            if (grid()->cell(Spalte::BSI, r) == kennung)
+                return r;
+        }
+        ADD_FAILURE() << "no row " << kennung.toStdString();
+        return 1;
+    }
+
+    static void doppelklicken(platform::StringGrid* gitter, int col, int row)
+    {
+        benutzer::zelleKlicken(gitter, col, row);
+        QTest::mouseDClick(gitter->viewport(), Qt::LeftButton, {},
+                           gitter->cellRect(col, row).center() - gitter->viewport()->pos());
+    }
+
+    // The stored rows of a plan as "BSI|Maßnahme", in plan order (an empty cell is stored as a blank).
+    static QStringList gespeichert(const QString& pfad)
+    {
+        platform::StringGridModel plan;
+        platform::StringGridModel liste;
+        planSpaltenAnlegen(plan);
+        kapitelGridAuslegen(liste);
+        plandateiLaden(pfad, plan, liste);
+        QStringList zeilen;
+        for (int r = 1; r < plan.gridRows(); ++r) {
+            if (!istLeereZeile(plan, r))
+                zeilen << platform::windowsTrim(plan.cell(Spalte::BSI, r)) + '|' +
+                              plan.cell(Spalte::Massnahme, r);
+        }
+        return zeilen;
+    }
+
+    static QStringList serverblock(const QString& ueberschrift, const QString& katalog)
+    {
+        QStringList zeilen{'|' + ueberschrift};
+        for (const Katalogsatz& satz : kompendium::saetze(katalog))
+            zeilen << satz.kennung + '|' + satz.text;
+        return zeilen;
+    }
+
+    const QString dc = "SYS.1.1 SRV-DC     [Server Allgemein]";
+    const QString fibu = "SYS.1.5 SRV-VM-FIBU     [Server Virtuell]";
+    const QString web = "SYS.1.5 SRV-VM-WEB     [Server Virtuell]";
+};
+
+TEST_F(KompendiumKapitelTest, TheModuleDocumentsOfTheConLayerOpen)
+{
+    // Named as the profile tool copies them.
+    ASSERT_TRUE(QDir().mkpath(Vorlauf::cat_Verz));
+    for (const char* name : {"CON.1.PDF", "CON.11.1.PDF", "CON.1.A1.PDF"})
+        fixtures::write(Vorlauf::cat_Verz + '/' + name, "%PDF");
+    klicken(fenster.Allgemein_laden);
+
+    // The button on the chapter row of CON.1, a double click on the entry of CON.11.1, and a
+    // double click on the BSI cell of a requirement whose identifier names a document.
+    benutzer::zelleKlicken(fenster.Kapitel_grid, 0, eintrag("CON.1 Kryptokonzept"));
+    klicken(fenster.BSI_anzeigen);
+    doppelklicken(fenster.Kapitel_grid, 0, eintrag("CON.11.1 Geheimschutz"));
+    EXPECT_EQ(grid()->cell(Spalte::Massnahme, grid()->row()).left(9), "CON.11.1 ");
+    doppelklicken(grid(), Spalte::BSI, zeileVon("CON.1.A1"));
+
+    EXPECT_EQ(dialoge->texts("shellOpen"),
+              QStringList({Vorlauf::cat_Verz + "/CON.1.PDF", Vorlauf::cat_Verz + "/CON.11.1.PDF",
+                           Vorlauf::cat_Verz + "/CON.1.A1.PDF"}));
+}
+
+TEST_F(KompendiumKapitelTest, RemovingAServerRemovesItsWholeBlockAndTheSaveLeavesItOut)
+{
+    klicken(fenster.Anwend_serv);
+    const int vorher = fenster.Kapitel_grid->rowCount();
+    ASSERT_EQ(vorher, 3 + 4 + 3 + 3);
+
+    benutzer::zelleKlicken(fenster.Kapitel_grid, 0, eintrag(fibu));
+    dialoge->answerConfirm(true);
+    klicken(fenster.entfernen);
+    EXPECT_EQ(dialoge->texts("confirm"), QStringList{"Möchten Sie " + fibu + " wirklich entfernen ?"});
+
+    // The server's entry and those of its three modules read "entfernt"; the others stay.
+    QStringList eintraege;
+    for (int k = 0; k < fenster.Kapitel_grid->rowCount(); ++k)
+        eintraege << fenster.Kapitel_grid->cell(0, k);
+    EXPECT_EQ(eintraege.count("entfernt"), 4);
+    EXPECT_TRUE(eintraege.contains(dc));
+    EXPECT_TRUE(eintraege.contains(web));
+    EXPECT_TRUE(offen.Massnahmen_Daten_wurden_veraendert());
+
+    // Saved by the area switch: the two other servers, each with its own modules, nothing more.
+    klicken(fenster.Allgemein_laden);
+    EXPECT_EQ(gespeichert(Vorlauf::Anwender_server_Pfad),
+              serverblock(dc, "Massn_Server_Allgemein") + serverblock(web, "Massn_Server_Virtuell"));
+
+    klicken(fenster.Anwend_serv);
+    EXPECT_EQ(fenster.Kapitel_grid->rowCount(), 2 + 4 + 3);
 }
 
 TEST_F(KapitelFensterTest, TheManualOpensFromTheProgramFolder)

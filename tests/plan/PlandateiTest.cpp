@@ -61,6 +61,7 @@ TEST_F(PlanGridTest, LineBreaksPastedIntoACellBecomeBlanksAndTheRowSurvivesSaveA
         {"LF", "Verantwortung\nübernehmen\n", "Verantwortung übernehmen "},
         {"CR", "\rVerantwortung\r", " Verantwortung "},
         {"a line like a section header", "Leitung\r\n[Anhang]\r\nx=1", "Leitung  [Anhang]  x=1"},
+        {"NUL", QString("Verantwortung") + QChar(0) + "übernehmen", "Verantwortung übernehmen"},
     };
 
     const QString pfad = fixtures::copy("plan/plan_gap_in_keys", tmp.path(), "Allgemeinplan");

@@ -54,6 +54,17 @@ protected:
         fenster.activateOnce();
     }
 
+    // The project in the folder is open with its general plan, and nobody was asked.
+    void erwarteOffen(const QString& name, const QString& ordner)
+    {
+        EXPECT_TRUE(dialoge->calls().empty()) << "no project management window";
+        EXPECT_EQ(Vorlauf::Aktuelles_Projekt, name);
+        EXPECT_EQ(Vorlauf::Aktuelles_Projekt_Verz, ordner);
+        EXPECT_EQ(fenster.windowTitle(), "TARVIK     Projekt:  " + name);
+        EXPECT_EQ(offen.offeneRubrik(), Rubrik::Allgemein);
+        EXPECT_EQ(fenster.Projekt_Grid->cell(2, 2), "Gesamtverantwortung der Leitung");
+    }
+
     QString rathaus;
 };
 
@@ -62,12 +73,7 @@ TEST_F(ProjektLebenTest, TheLastProjectIsOpenedAgain)
     letztesProjekt("Rathaus");
     aktivieren();
 
-    EXPECT_TRUE(dialoge->calls().empty()) << "no project management window";
-    EXPECT_EQ(Vorlauf::Aktuelles_Projekt, "Rathaus");
-    EXPECT_EQ(Vorlauf::Aktuelles_Projekt_Verz, rathaus);
-    EXPECT_EQ(fenster.windowTitle(), "TARVIK     Projekt:  Rathaus");
-    EXPECT_EQ(offen.offeneRubrik(), Rubrik::Allgemein);
-    EXPECT_EQ(fenster.Projekt_Grid->cell(2, 2), "Gesamtverantwortung der Leitung");
+    erwarteOffen("Rathaus", rathaus);
     EXPECT_EQ(fenster.TabSheet4->Bez_Projekt->text(), "Rathaus");
     EXPECT_TRUE(fenster.Erster_Maskenaufruf);
     EXPECT_EQ(fenster.Projekt_Grid->row(), 1);
@@ -78,6 +84,15 @@ TEST_F(ProjektLebenTest, TheLastProjectIsOpenedAgain)
     fenster.beginModal();
     fenster.activateOnce();
     EXPECT_TRUE(dialoge->calls().empty()) << "later activations choose no project";
+}
+
+TEST_F(ProjektLebenTest, ARememberedProjectNamedLikeAWindowsDeviceOpensAsAnyOther)
+{
+    // A data folder written elsewhere may hold a project no new project could be named like.
+    const QString con = projektAnlegen("CON", {"projekt/Allgemeinplan"});
+    letztesProjekt("CON");
+    aktivieren();
+    erwarteOffen("CON", con);
 }
 
 TEST_F(ProjektLebenTest, ARememberedProjectThatIsNotThereLetsTheUserChoose)

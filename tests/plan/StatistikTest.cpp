@@ -1,11 +1,13 @@
 #include "plan/Projektplan.h"
 #include "plan/StammdatenSeite.h"
 #include "plan/StatistikSeite.h"
+#include "plan/core/Plandatei.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/StringGrid.h"
 #include "support/Benutzer.h"
 #include "support/Fixtures.h"
+#include "support/Kompendium.h"
 #include "support/OffenesProjekt.h"
 
 #include <QAction>
@@ -22,7 +24,7 @@ using benutzer::klicken;
 
 // The general plan of "Rathaus": Meier responsible in rows 2, 3 and 6, meier in row 4, schulz in
 // row 5; the states nein (rows 1 and 3), teilweise, erfüllt and "nein " with a blank after it.
-// Row 6 has no note key, so it counts nowhere.
+// Row 1 is the chapter row and row 6 has no note key, so neither counts.
 class StatistikTest : public OffenesProjekt
 {
 protected:
@@ -61,6 +63,14 @@ protected:
             alle << s->label() + '=' + QString::number(s->value());
         return alle;
     }
+
+    static QStringList farben(const QPieSeries* serie)
+    {
+        QStringList alle;
+        for (QPieSlice* s : serie->slices())
+            alle << s->color().name();
+        return alle;
+    }
 };
 
 TEST_F(StatistikTest, CountsPersonsAndStatesOfTheOpenPlan)
@@ -91,8 +101,10 @@ TEST_F(StatistikTest, CountsPersonsAndStatesOfTheOpenPlan)
         EXPECT_EQ(tabelle(seite().Stat_Pers_Grid, 0), f.tabelle);
         EXPECT_EQ(stuecke(seite().Series2), f.stuecke);
         EXPECT_EQ(tabelle(seite().Stat_Status_Grid, 1),
-                  QStringList({"nein=2", "in Bearbeitung=", "teilweise=1", "erfüllt=1", "nicht notwendig="}));
-        EXPECT_EQ(stuecke(seite().PieSeries1), QStringList({"nein=2", "teilweise=1", "erfüllt=1"}));
+                  QStringList({"nein=1", "in Bearbeitung=", "teilweise=1", "erfüllt=1", "nicht notwendig="}));
+        EXPECT_EQ(stuecke(seite().PieSeries1), QStringList({"nein=1", "teilweise=1", "erfüllt=1"}));
+        // The status slices take the colours the plan shows for their states.
+        EXPECT_EQ(farben(seite().PieSeries1), QStringList({"#ff0000", "#ffff00", "#00cd00"}));
         // The empty pie is drawn like any other.
         EXPECT_FALSE(seite().findChildren<QChartView*>().first()->grab().isNull());
     }
@@ -128,6 +140,59 @@ TEST_F(StatistikTest, TheCaptionNamesEveryArea)
     fenster.Statistik1->trigger();
     EXPECT_TRUE(seite().PieSeries1->slices().isEmpty());
     EXPECT_TRUE(seite().Series2->slices().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A project "Rathaus" built from the compendium: its general plan (36 modules, 559 requirements)
+// and two specific servers, SRV-DC (Server Allgemein: 4 modules, 76 requirements) and
+// SRV-VM-FIBU (Server Virtuell: 3 modules, 75 requirements). Every row carries "nein".
+class KompendiumStatistikTest : public StatistikTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(OffenesProjekt::SetUp());
+        kompendium::planSchreiben(Vorlauf::Allgemeinplan_Pfad, "A", {{"Massn_Allgemein", ""}},
+                                  Vorlauf::Alle_Memos_Verz);
+        kompendium::planSchreiben(Vorlauf::Anwender_server_Pfad, "M",
+                                  {{"Massn_Server_Allgemein", "SYS.1.1 SRV-DC     [Server Allgemein]"},
+                                   {"Massn_Server_Virtuell", "SYS.1.5 SRV-VM-FIBU     [Server Virtuell]"}},
+                                  Vorlauf::Alle_Memos_Verz);
+    }
+};
+
+TEST_F(KompendiumStatistikTest, OnlyRequirementsCountNotChapterRowsOrServerHeadings)
+{
+    const struct
+    {
+        platform::Label* bereich;
+        QString nein;
+    } faelle[] = {
+        {fenster.Allgemein_laden, "nein=559"},
+        {fenster.Anwend_serv, "nein=151"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.nein.toStdString());
+        fenster.Projektplan1->trigger();
+        klicken(f.bereich);
+        // A person on a server heading or a chapter row is responsible for no requirement.
+        for (int r = 1; r < grid()->rowCount(); ++r) {
+            if (grid()->cell(Spalte::BSI, r).isEmpty())
+                grid()->setCell(Spalte::Zustaendig, r, "Meier");
+        }
+        personenSetzen({"Meier"});
+        fenster.Statistik1->trigger();
+
+        EXPECT_EQ(tabelle(seite().Stat_Status_Grid, 1),
+                  QStringList({f.nein, "in Bearbeitung=", "teilweise=", "erfüllt=", "nicht notwendig="}));
+        EXPECT_EQ(stuecke(seite().PieSeries1), QStringList{f.nein});
+        EXPECT_EQ(farben(seite().PieSeries1), QStringList{"#ff0000"});
+        EXPECT_EQ(tabelle(seite().Stat_Pers_Grid, 0), QStringList{"Meier="});
+        EXPECT_TRUE(seite().Series2->slices().isEmpty());
+    }
 }
 
 } // namespace

@@ -293,6 +293,71 @@ TEST_F(SystemStammTest, TheKeldorImportInsertsTheTickedNamesWithTheirKinds)
     EXPECT_EQ(dialoge->texts("message"), QStringList{});
 }
 
+// A list exported as UTF-16 without a mark, or a KELDOR list with a NUL byte, once gave names with
+// NULs in them; the heading written with such a name ended at its first NUL when the plan was read
+// back, losing its kind, person and note key, and without its "[" the server was no longer listed.
+TEST_F(SystemStammTest, ImportedNamesWithNulsKeepTheirHeadingsWholeThroughSaveAndLoad)
+{
+    platform::IniFile einstellungen(Vorlauf::Einstellung_Pfad);
+    einstellungen.writeString("Allgemein", "Keldor Pfad",
+                              fixtures::path("keldorimport/keldor_list_with_nul"));
+    einstellungen.save();
+    TFKeldorImport& import = programm.alle.keldorImport;
+    const auto uebernehmen = [&](const QString& name) {
+        dialoge->onModal([&, name](platform::Form& f) {
+            f.show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+            EXPECT_EQ(import.Import_Grid->cell(0, 0), name);
+            benutzer::zelleKlicken(import.Import_Grid, 1, 0);
+            benutzer::zelleKlicken(import.Import_Grid, 2, 0);
+            benutzer::waehlen(import.Art_Combo, "Server Allgemein");
+            klicken(import.uebernehmen);
+            return f.result();
+        });
+    };
+
+    int ende = 0;
+    oeffnen(Rubrik::SpezifischeServer, [&] {
+        ende = grid()->rowCount();
+        dialoge->answerFile(fixtures::path("keldorimport/server_list_utf16le_without_mark.txt"));
+        uebernehmen("Srv1");
+        klicken(system().ImportTextfile1);
+        EXPECT_EQ(import.Import_Grid->cell(0, 1), "Süd-2");
+        uebernehmen("Rack 12");
+        klicken(system().KELDORImport1);
+    });
+    const QList<int> koepfe = {ende, ende + 4};
+    const QStringList titel = {"SYS.1.1 Srv1     [Server Allgemein]",
+                               "SYS.1.1 Rack 12     [Server Allgemein]"};
+    QStringList schluessel;
+    for (int kopf : koepfe) {
+        grid()->setCell(Spalte::Zustaendig, kopf, "Müller");
+        schluessel << plan(Spalte::Memostempel, kopf);
+    }
+
+    // Leaving the area saves its plan, coming back loads it; the empty rows the plan ended in are
+    // gone, so the headings stand higher than before.
+    klicken(fenster.Anwend_Infra);
+    klicken(fenster.Anwend_serv);
+    EXPECT_EQ(dialoge->texts("error"), QStringList{});
+    QStringList zeilen;
+    for (int i = 0; i < titel.size(); ++i) {
+        SCOPED_TRACE(titel[i].toStdString());
+        int kopf = 1;
+        while (kopf < grid()->rowCount() && plan(Spalte::Massnahme, kopf) != titel[i])
+            ++kopf;
+        ASSERT_LT(kopf, grid()->rowCount());
+        EXPECT_EQ(plan(Spalte::Zustaendig, kopf), "Müller");
+        EXPECT_TRUE(schluessel[i].startsWith('M'));
+        EXPECT_EQ(plan(Spalte::Memostempel, kopf), schluessel[i]);
+        zeilen << QString::number(kopf);
+    }
+    oeffnen(Rubrik::SpezifischeServer, [&] {
+        EXPECT_EQ(listenzeile(3), (QStringList{"3", "SYS.1.1 Srv1     ", "Server Allgemein", zeilen[0]}));
+        EXPECT_EQ(listenzeile(4), (QStringList{"4", "SYS.1.1 Rack 12     ", "Server Allgemein", zeilen[1]}));
+    });
+}
+
 TEST_F(SystemStammTest, TheTextImportOpensNothingWhenCancelledAndInsertsNothingWhenAborted)
 {
     // An earlier take-over left its file and the flag behind.

@@ -86,19 +86,18 @@ TEST(FilesPathTest, IsPlainNameAcceptsOnlyOnePathComponentWindowsCanHold)
         EXPECT_EQ(isPlainName(c.name), c.plain) << '"' << c.name.toStdString() << '"';
 }
 
-TEST(FilesPathTest, IsPlainNameRefusesTheDeviceNamesOfWindows)
+TEST(FilesPathTest, DeviceNamesOfWindowsAreRefusedOnlyInNewNames)
 {
     const struct
     {
         QString name;
-        bool plain;
+        bool neu;
     } cases[] = {
         // Devices in any letter case, with or without an extension, blanks before it included.
         {"CON", false},
         {"con", false},
         {"Con.txt", false},
         {"con.txt", false},
-        {"Nul.", false},
         {"NUL", false},
         {"nul.tar.gz", false},
         {"PRN", false},
@@ -112,6 +111,9 @@ TEST(FilesPathTest, IsPlainNameRefusesTheDeviceNamesOfWindows)
         {"CON .txt", false},
         {"COM\u00B9", false},
         {"lpt\u00B3.txt", false},
+        // The BSI's module identifiers of the CON layer read like a device with an extension.
+        {"CON.1", false},
+        {"CON.11.1", false},
         // Names that only begin or end like a device are files.
         {"CONSOLE", true},
         {"Console.txt", true},
@@ -125,9 +127,16 @@ TEST(FilesPathTest, IsPlainNameRefusesTheDeviceNamesOfWindows)
         {"x.con", true},
         {"Aux-Liste", true},
         {"Auxiliar", true},
+        {"SYS.1.1", true},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(isPlainName(c.name), c.plain) << '"' << c.name.toStdString() << '"';
+    for (const auto& c : cases) {
+        // A device name that is there already, or comes from the compendium, is a name like any other.
+        EXPECT_TRUE(isPlainName(c.name)) << '"' << c.name.toStdString() << '"';
+        EXPECT_EQ(isPlainNewName(c.name), c.neu) << '"' << c.name.toStdString() << '"';
+    }
+    // A new name is a plain name first.
+    for (const QString name : {"", "..", "a/b", "a?b", "x.", "Nul."})
+        EXPECT_FALSE(isPlainNewName(name)) << '"' << name.toStdString() << '"';
 }
 
 TEST(FilesPathTest, WindowsErrorNumberMapsTheCauses)
@@ -185,6 +194,7 @@ TEST_F(FilesTest, CreateDirectoryReportsTheWindowsErrorNumber)
         {"frage?", "E/A-Fehler 123"},
         {"punkt.", "E/A-Fehler 123"},
         {"..", "E/A-Fehler 123"},
+        {"lpt1.log", "E/A-Fehler 123"},
         {"da/" + QString(300, u'x'), "E/A-Fehler 123"},
     };
     for (const auto& c : cases) {
@@ -195,6 +205,7 @@ TEST_F(FilesTest, CreateDirectoryReportsTheWindowsErrorNumber)
     }
     EXPECT_FALSE(entryExists("frage?"));
     EXPECT_FALSE(entryExists("punkt."));
+    EXPECT_FALSE(entryExists("lpt1.log"));
 }
 
 TEST_F(FilesTest, CreateEmptyFileNeverTruncates)

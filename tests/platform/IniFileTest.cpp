@@ -309,9 +309,14 @@ TEST_F(IniFileTest, AMissingFileReadsAsEmptyAnUnreadableOneIsAnError)
     EXPECT_EQ(fixtures::bytes(path("unlesbar.ini")), QByteArray("[S]\r\na=1\r\n"));
 }
 
-TEST_F(IniFileTest, ALineBreakInANameOrValueIsRefusedAndNothingIsWritten)
+// A line break would split the line; a NUL cuts it short for every reader that stops there, so a
+// plan row would lose its cells after it.
+TEST_F(IniFileTest, ALineBreakOrANulInANameOrValueIsRefusedAndNothingIsWritten)
 {
     const QByteArray before = "[S]\r\na=1\r\n";
+    const QString lineBreak = "einen Zeilenumbruch";
+    const QString nul = "ein Nullzeichen";
+    const QChar nulChar(0);
     const struct
     {
         const char* what;
@@ -320,22 +325,27 @@ TEST_F(IniFileTest, ALineBreakInANameOrValueIsRefusedAndNothingIsWritten)
         QString value;
         QString named; // the key as the message names it, on one line
         QString namedSection;
+        QString refused;
     } cases[] = {
-        {"LF in a value", "S", "a", "zwei\nZeilen", "a", "S"},
-        {"CR in a value", "S", "a", "zwei\rZeilen", "a", "S"},
-        {"CR LF in a new key's value", "S", "neu", "x\r\n[T]", "neu", "S"},
-        {"LF in a key", "S", "b\nc", "1", "b c", "S"},
-        {"CR in a section", "S\rT", "a", "1", "a", "S T"},
-        {"a break at the end", "S", "a", "1\r\n", "a", "S"},
+        {"LF in a value", "S", "a", "zwei\nZeilen", "a", "S", lineBreak},
+        {"CR in a value", "S", "a", "zwei\rZeilen", "a", "S", lineBreak},
+        {"CR LF in a new key's value", "S", "neu", "x\r\n[T]", "neu", "S", lineBreak},
+        {"LF in a key", "S", "b\nc", "1", "b c", "S", lineBreak},
+        {"CR in a section", "S\rT", "a", "1", "a", "S T", lineBreak},
+        {"a break at the end", "S", "a", "1\r\n", "a", "S", lineBreak},
+        {"NUL in a value", "S", "a", "Rack" + QString(nulChar) + "12", "a", "S", nul},
+        {"NUL at the end of a new key's value", "S", "neu", "x" + QString(nulChar), "neu", "S", nul},
+        {"NUL in a key", "S", "b" + QString(nulChar) + "c", "1", "b c", "S", nul},
+        {"NUL in a section", QString(nulChar) + "S", "a", "1", "a", " S", nul},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fixtures::write(path("f.ini"), before);
         IniFile ini(path("f.ini"));
-        EXPECT_EQ(fehlerVon([&] { ini.writeString(c.section, c.key, c.value); }),
-                  QStringLiteral("Der Eintrag %1 im Abschnitt %2 von %3 enthält einen Zeilenumbruch und wird "
-                                 "nicht geschrieben.")
-                      .arg(c.named, c.namedSection, path("f.ini")));
+        EXPECT_EQ(
+            fehlerVon([&] { ini.writeString(c.section, c.key, c.value); }),
+            QStringLiteral("Der Eintrag %1 im Abschnitt %2 von %3 enthält %4 und wird nicht geschrieben.")
+                .arg(c.named, c.namedSection, path("f.ini"), c.refused));
         EXPECT_FALSE(ini.isModified());
         EXPECT_EQ(ini.readString("S", "a"), "1");
         ini.save();

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,48 @@ TEST_F(TextFileTest, ReadsEncodingAndLineBreaksOfAnyOrigin)
     for (const auto& c : cases) {
         fixtures::write(path("t.txt"), c.bytes);
         EXPECT_EQ(show(readTextFile(path("t.txt"))), show(c.lines)) << c.what;
+    }
+}
+
+// Many Windows tools export lists as UTF-16 without a byte-order mark. Read as Windows-1252 or
+// UTF-8, such a file gives names with a NUL after every letter, and a NUL cuts a row of a data
+// file short. A stray NUL in Windows-1252 text must not turn that text into UTF-16 though.
+TEST(DecodeText, RecognisesUtf16WithoutAMarkByItsZeroBytes)
+{
+    const auto le = [](const QString& text) -> QByteArray {
+        return QStringEncoder(QStringEncoder::Utf16LE).encode(text);
+    };
+    const auto be = [](const QString& text) -> QByteArray {
+        return QStringEncoder(QStringEncoder::Utf16BE).encode(text);
+    };
+    const QString nul(QChar(0));
+    const QByteArray oddCount = le("Srv1").chopped(1);
+    const QByteArray strayNul("Rack\0"
+                              "1\r\n",
+                              8);
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"UTF-16 LE without a mark", le("Srv1\r\n"), "Srv1\r\n"},
+        {"UTF-16 LE without a mark, a euro sign among Latin letters", le("Müller €"), "Müller €"},
+        {"UTF-16 BE without a mark", be("Süd\n"), "Süd\n"},
+        {"UTF-16 LE without a mark holding a NUL character", le(nul + "ab"), nul + "ab"},
+        {"UTF-16 LE with its mark", "\xFF\xFE" + le("Sü"), "Sü"},
+        {"UTF-16 BE with its mark", "\xFE\xFF" + be("Sü"), "Sü"},
+        {"ordinary Windows-1252", "M\xFCller \x80\r\n", "Müller €\r\n"},
+        // These bytes are all ASCII or NUL, so Windows-1252 reads them as Latin-1 does.
+        {"an odd byte count is no UTF-16", oddCount, QString::fromLatin1(oddCount)},
+        {"a single NUL in Windows-1252 text", strayNul, QString::fromLatin1(strayNul)},
+        {"a NUL in half of the pairs is not enough", QByteArray("ab\0c", 4), "ab" + nul + "c"},
+        {"NUL characters only", QByteArray(4, '\0'), QString(4, QChar(0))},
+        {"empty", QByteArray(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(decodeText(c.bytes), c.text);
     }
 }
 

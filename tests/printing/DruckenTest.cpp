@@ -10,12 +10,17 @@
 #include "platform/StringGrid.h"
 #include "platform/TextFile.h"
 #include "support/Benutzer.h"
+#include "support/Fixtures.h"
+#include "support/Kompendium.h"
 #include "support/OffenesProjekt.h"
 #include "support/ScriptedDialogs.h"
+#include "workspace/Vorlauf.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QHash>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -50,6 +55,49 @@ PdfInhalt pdfLesen(const QString& pfad)
     EXPECT_TRUE(pdftotext.waitForFinished(20000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
     return {text, int(text.count(QChar('\f')))};
+}
+
+// One word of a PDF page and its box in millimetres from the sheet's top left corner.
+struct PdfWort
+{
+    int seite = 0;
+    double links = 0;
+    double oben = 0;
+    double rechts = 0;
+    double unten = 0;
+    QString text;
+};
+
+QList<PdfWort> pdfWoerter(const QString& pfad)
+{
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-bbox", pfad, "-"});
+    EXPECT_TRUE(pdftotext.waitForFinished(60000));
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression seiteOderWort("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                                  "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    const auto mm = [](const QString& punkte) { return punkte.toDouble() * 25.4 / 72.0; };
+    QList<PdfWort> woerter;
+    int seite = 0;
+    for (const QRegularExpressionMatch& m : seiteOderWort.globalMatch(html)) {
+        if (m.captured(0) == QLatin1String("<page ")) {
+            ++seite;
+            continue;
+        }
+        QString text = m.captured(5);
+        text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+        woerter.append(
+            {seite, mm(m.captured(1)), mm(m.captured(2)), mm(m.captured(3)), mm(m.captured(4)), text});
+    }
+    // In reading order of the page: line by line, each from the left.
+    std::stable_sort(woerter.begin(), woerter.end(), [](const PdfWort& a, const PdfWort& b) {
+        if (a.seite != b.seite)
+            return a.seite < b.seite;
+        if (std::abs(a.oben - b.oben) > 0.5)
+            return a.oben < b.oben;
+        return a.links < b.links;
+    });
+    return woerter;
 }
 
 // The project "Rathaus" with its general plan loaded: chapter ISMS.1 with measures, one of them
@@ -182,7 +230,10 @@ TEST_F(DruckenTest, NoteThatCannotBeReadAbortsTheJobWithoutAFileAndTheNextPrintW
 
 TEST_F(DruckenTest, ChapterListPrintsPagesWithTheirFooter)
 {
+    // The shared printer prints into a file: the print dialog comes first.
+    dialoge->answerPrinter(true);
     klicken(fenster.SpeedButton2);
+    EXPECT_EQ(dialoge->kinds(), QStringList({"printerSetup"}));
     const PdfInhalt inhalt = pdfLesen(pdf);
     EXPECT_EQ(inhalt.seiten, 1);
     EXPECT_TRUE(inhalt.text.contains("Kapitel-Liste"));
@@ -190,16 +241,141 @@ TEST_F(DruckenTest, ChapterListPrintsPagesWithTheirFooter)
     EXPECT_TRUE(inhalt.text.contains("Seite: 1 von 1"));
 }
 
-TEST_F(DruckenTest, NeitherPrinterNorFileShowsAnErrorAndTheNextPrintWorks)
+TEST_F(DruckenTest, ChapterListAfterAPlanPrintIntoAFileAsksBeforeItWritesThatFile)
+{
+    dialoge->answerPrinter(true);
+    imFilterfenster([](TFDrucken& d) { klicken(d.Druck_Projektplan); });
+    const QByteArray plan = fixtures::bytes(pdf);
+    ASSERT_TRUE(pdfLesen(pdf).text.contains("Projektplan:"));
+
+    // Cancelled: nothing printed, the plan's file untouched.
+    dialoge->answerPrinter(false);
+    klicken(fenster.SpeedButton2);
+    EXPECT_EQ(dialoge->kinds(), QStringList({"modal", "printerSetup", "printerSetup"}));
+    EXPECT_EQ(fixtures::bytes(pdf), plan);
+
+    // Confirmed: the list goes where the dialog says.
+    const QString liste = tmp.filePath("liste.pdf");
+    platform::drucker().setOutputFileName(liste);
+    dialoge->answerPrinter(true);
+    klicken(fenster.SpeedButton2);
+    EXPECT_EQ(fixtures::bytes(pdf), plan);
+    EXPECT_TRUE(pdfLesen(liste).text.contains("Kapitel-Liste"));
+    EXPECT_TRUE(dialoge->texts("error").isEmpty());
+}
+
+TEST_F(DruckenTest, NeitherPrinterNorFileAsksFirstAndTheNextPrintWorks)
 {
     platform::drucker().setOutputFileName(QString());
     platform::drucker().setOutputFormat(QPrinter::PdfFormat);
+    dialoge->answerPrinter(false);
+    klicken(fenster.SpeedButton2);
+    EXPECT_EQ(dialoge->kinds(), QStringList({"printerSetup"}));
+    EXPECT_TRUE(dialoge->texts("error").isEmpty()) << "cancelled: no word but the dialog";
+
+    // Confirmed without choosing anything: there is still nowhere to print.
+    dialoge->answerPrinter(true);
     klicken(fenster.SpeedButton2);
     EXPECT_EQ(dialoge->texts("error"),
               QStringList({"Es ist kein Drucker gewählt und keine Datei, in die gedruckt werden kann."}));
+
     platform::drucker().setOutputFileName(pdf);
+    dialoge->answerPrinter(true);
     klicken(fenster.SpeedButton2);
     EXPECT_EQ(pdfLesen(pdf).seiten, 1);
+}
+
+// The project's general plan made from the 2023 compendium's catalogue as a new project makes
+// it, with a few rows set as a user sets them, printed into a PDF file with the notes.
+class KompendiumDruckTest : public DruckenTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(DruckenTest::SetUp());
+        kompendium::planSchreiben(Vorlauf::Allgemeinplan_Pfad, "A", {{"Massn_Allgemein", ""}},
+                                  Vorlauf::Alle_Memos_Verz);
+        klicken(fenster.Allgemein_laden);
+        katalog = kompendium::saetze("Massn_Allgemein");
+        ASSERT_EQ(fenster.Projekt_Grid->cell(1, int(katalog.size())), katalog.last().kennung);
+    }
+
+    QList<Katalogsatz> katalog;
+};
+
+TEST_F(KompendiumDruckTest, EveryPositionAndIdentifierPrintsWholeWithinThePaperAndAboveTheFooter)
+{
+    platform::StringGrid& plan = *fenster.Projekt_Grid;
+    plan.setCell(7, 3, "sehr hoch");
+    plan.setCell(8, 3, "in Bearbeitung");
+    plan.setCell(8, 4, "nicht notwendig");
+    plan.setCell(3, 5, "Informationssicherheitsbeauftragte Müller-Lüdenscheidt");
+    platform::writeTextFile(
+        Vorlauf::Alle_Memos_Verz + plan.cell(13, 3),
+        {"Die Leitung hat dem Konzept am 3. März zugestimmt; die Umsetzung beginnt im April mit "
+         "der Schulung aller Beschäftigten und endet mit der Prüfung durch die Revision."});
+    dialoge->answerPrinter(true);
+    imFilterfenster([](TFDrucken& d) {
+        d.CheckBox_Memo->setChecked(true);
+        klicken(d.Druck_Projektplan);
+    });
+    ASSERT_TRUE(dialoge->texts("error").isEmpty()) << dialoge->texts("error").join('\n').toStdString();
+
+    const QList<PdfWort> woerter = pdfWoerter(pdf);
+    ASSERT_FALSE(woerter.isEmpty());
+    const QPageLayout seite = platform::drucker().pageLayout();
+    const double links = seite.margins(QPageLayout::Millimeter).left();
+    const double oben = seite.margins(QPageLayout::Millimeter).top();
+    const double druckbreite = seite.paintRect(QPageLayout::Millimeter).width();
+    // The footer texts begin 277 mm below the printable area's top.
+    const double fuss = oben + 277.0;
+    const QStringList fusswoerter = {"-", "weiter", "mit", "Seite", "letzte_Seite"};
+
+    QStringList positionen;
+    QStringList nachDerPosition;
+    for (qsizetype i = 0; i < woerter.size(); ++i) {
+        const PdfWort& w = woerter.at(i);
+        SCOPED_TRACE(testing::Message() << "page " << w.seite << ": " << w.text.toStdString());
+        // Nothing leaves the printable width.
+        EXPECT_LE(w.rechts, links + druckbreite);
+        // Nothing but the footer reaches the footer's line.
+        const bool imFuss = w.oben >= fuss - 0.5;
+        if (imFuss) {
+            EXPECT_TRUE(fusswoerter.contains(w.text) || w.text.toInt() > 0);
+        } else {
+            EXPECT_LE(w.unten, fuss + 0.3);
+        }
+        // No word covers the next one on its line.
+        if (i + 1 < woerter.size() && woerter.at(i + 1).seite == w.seite &&
+            std::abs(woerter.at(i + 1).oben - w.oben) <= 0.5) {
+            EXPECT_LT(w.rechts, woerter.at(i + 1).links);
+        }
+        // The position column: a number 5 mm from the printable area's left edge.
+        if (!imFuss && std::abs(w.links - (links + 5.0)) < 0.3 && w.text.toInt() > 0) {
+            positionen << w.text;
+            nachDerPosition << woerter.value(i + 1).text;
+        }
+    }
+    QStringList erwartetePositionen;
+    QStringList erwartetNachDerPosition;
+    for (const Katalogsatz& satz : katalog) {
+        erwartetePositionen << QString::number(erwartetePositionen.size() + 1);
+        // A requirement's identifier follows its position; a module row has none, its title does.
+        erwartetNachDerPosition << (satz.kennung.isEmpty() ? satz.text.section(u' ', 0, 0) : satz.kennung);
+    }
+    EXPECT_EQ(positionen, erwartetePositionen);
+    EXPECT_EQ(nachDerPosition, erwartetNachDerPosition);
+
+    // Every word of every title and of the note is printed whole.
+    QHash<QString, int> gedruckt;
+    for (const PdfWort& w : woerter)
+        ++gedruckt[w.text];
+    for (const Katalogsatz& satz : katalog) {
+        for (const QString& wort : satz.text.split(u' ', Qt::SkipEmptyParts))
+            EXPECT_GT(gedruckt.value(wort), 0) << wort.toStdString();
+    }
+    for (const char* wort : {"Beschäftigten", "Revision.", "Bearbeitung", "notwendig", "Müller-Lüdenscheidt"})
+        EXPECT_GT(gedruckt.value(QString::fromUtf8(wort)), 0) << wort;
 }
 
 } // namespace

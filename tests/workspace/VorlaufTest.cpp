@@ -207,6 +207,21 @@ TEST_F(ProjektPfadeTest, CaptionShowsANameWithBlanksUnchanged)
     EXPECT_EQ(haupt.form.windowTitle(), "TARVIK     Projekt:  Neues Rathaus 2");
 }
 
+TEST_F(ProjektPfadeTest, AProjectFolderThatIsThereOpensThoughItsNameIsAWindowsDevice)
+{
+    // No new project can take such a name, but a data folder copied from elsewhere may hold one.
+    for (const QString name : {"AUX", "con.txt", "LPT1"}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString ordner = Vorlauf::Projekte_verz + name;
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        Vorlauf::Aktuelles_Projekt_Verz = ordner;
+        EXPECT_EQ(fehlerVon([&] { projekt.Projekt_Pfade_setzen(name); }), KeinFehler);
+        EXPECT_EQ(Vorlauf::Allgemeinplan_Pfad, ordner + "/Allgemeinplan");
+        EXPECT_TRUE(QFileInfo(ordner + "/Memos").isDir());
+        EXPECT_EQ(haupt.form.windowTitle(), "TARVIK     Projekt:  " + name);
+    }
+}
+
 TEST_F(ProjektPfadeTest, ProjectFolderThatIsNotThereChangesNoPathAndMakesNothing)
 {
     QDir().mkpath(Vorlauf::Projekte_verz + "Alt");

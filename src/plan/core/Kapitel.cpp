@@ -51,11 +51,20 @@ std::optional<int> kapitelzeile(const QString& zelle, const platform::StringGrid
 
 int kapitelEntfernen(platform::StringGridModel& Projekt_Grid, int Z)
 {
+    // A module's block ends at the next chapter row, a server's at the next server: its modules
+    // are chapter rows too, and left behind they would sit under the server above.
+    const bool system = istSystemueberschrift(Projekt_Grid, Z);
+    const auto blockEnde = [&](int r) {
+        if (system)
+            return istSystemueberschrift(Projekt_Grid, r);
+        return istLeer(Projekt_Grid.cell(Spalte::BSI, r)) &&
+               !istLeer(Projekt_Grid.cell(Spalte::Massnahme, r));
+    };
     Projekt_Grid.beginUpdate();
     Projekt_Grid.clearRow(Z);
     int letzte = Z;
     for (int r = Z + 1; r < Projekt_Grid.gridRows(); ++r) {
-        if (istLeer(Projekt_Grid.cell(Spalte::BSI, r)) && !istLeer(Projekt_Grid.cell(Spalte::Massnahme, r)))
+        if (blockEnde(r))
             break;
         Projekt_Grid.clearRow(r);
         Projekt_Grid.setCell(Spalte::Massnahme, r, entferntMarkierung);
@@ -63,6 +72,17 @@ int kapitelEntfernen(platform::StringGridModel& Projekt_Grid, int Z)
     }
     Projekt_Grid.endUpdate();
     return letzte;
+}
+
+void kapitelEintraegeEntfernen(platform::StringGridModel& Kapitel_grid, int von, int bis)
+{
+    Kapitel_grid.beginUpdate();
+    for (int k = 0; k < Kapitel_grid.gridRows(); ++k) {
+        const auto zeile = ganzzahl(Kapitel_grid.cell(1, k));
+        if (zeile && *zeile >= von && *zeile <= bis)
+            Kapitel_grid.setCell(0, k, entferntMarkierung);
+    }
+    Kapitel_grid.endUpdate();
 }
 
 std::optional<int> sucheZeile(const platform::StringGridModel& Projekt_Grid, const QString& suchtext, int ab)

@@ -15,8 +15,13 @@ std::optional<int> kapitelzeile(const QString& zelle, const platform::StringGrid
 
 // Removes the chapter in plan row Z: the chapter row is cleared whole, note key included, and
 // every row after it up to the next chapter row or an earlier removed row is cleared and marked
-// "entfernt". The next save leaves them out. Gives the last row it changed.
+// "entfernt". A server or room heading takes its whole block with it: every row up to the next
+// such heading or the plan's end, its modules' chapter rows included. The next save leaves them
+// out. Gives the last row it changed.
 int kapitelEntfernen(platform::StringGridModel& Projekt_Grid, int Z);
+
+// Marks "entfernt" every entry of the chapter list whose plan row lies from `von` to `bis`.
+void kapitelEintraegeEntfernen(platform::StringGridModel& Kapitel_grid, int von, int bis);
 
 // The first row from `ab` on (the title row counts) whose row text holds the search text, both
 // with only A to Z lowered; nothing when no row from there on holds it.

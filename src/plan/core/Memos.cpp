@@ -94,7 +94,7 @@ void Index_fuer_Memo_setzen(platform::StringGridModel& Projekt_Grid, const QStri
 
 bool istNotizschluessel(const QString& schluessel)
 {
-    return platform::isPlainName(schluessel);
+    return platform::isPlainNewName(schluessel);
 }
 
 QStringList notizLesen(const QString& Alle_Memos_Verz, const QString& schluessel)

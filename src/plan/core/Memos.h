@@ -22,7 +22,7 @@ qint64 memoLaufnummer(const QTime& zeit);
 void Index_fuer_Memo_setzen(platform::StringGridModel& Projekt_Grid, const QString& PraeFix,
                             const QString& Alle_Memos_Verz);
 
-// True when the key may name a note file (a plain file name).
+// True when the key may name a note file: a plain file name that names no device of Windows.
 bool istNotizschluessel(const QString& schluessel);
 
 // The note's lines; none when the key is not a note key or there is no such file.

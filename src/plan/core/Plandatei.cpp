@@ -48,6 +48,11 @@ bool istEntfernteZeile(const platform::StringGridModel& grid, int row)
     return grid.cell(Spalte::Massnahme, row) == entferntMarkierung;
 }
 
+bool istSystemueberschrift(const platform::StringGridModel& grid, int row)
+{
+    return istKapitelzeile(grid, row) && grid.cell(Spalte::Massnahme, row).contains(u'[');
+}
+
 void planSpaltenAnlegen(platform::StringGridModel& Projekt_Grid)
 {
     static const QStringList titel = {"Pos",  "BSI",   "Maßnahme",  "Zuständig", "Kosten",

@@ -34,6 +34,9 @@ inline const QString entferntMarkierung = QStringLiteral("entfernt");
 bool istKapitelzeile(const platform::StringGridModel& grid, int row);
 bool istLeereZeile(const platform::StringGridModel& grid, int row); // columns 1 to 12 all blank
 bool istEntfernteZeile(const platform::StringGridModel& grid, int row);
+// The heading of a server or room: a chapter row whose title holds a "[". The modules of its
+// kind follow it as chapter rows of their own.
+bool istSystemueberschrift(const platform::StringGridModel& grid, int row);
 
 // The plan grid's cells at start-up: 14 columns, the titles in the fixed row, the running numbers
 // in the fixed column, one empty plan row. The column widths belong to the window that shows it.
@@ -45,7 +48,8 @@ void kapitelGridAuslegen(platform::StringGridModel& Kapitel_grid);
 // Writes the grid to the plan file: renumbers column 0, then stores every row that is neither
 // removed nor empty under "Gridzeile<row>" in the section "Projekt_Grid". An empty path writes
 // nothing. The file is replaced whole; a failed write leaves it as it was and throws
-// platform::Error "In <path> kann nicht geschrieben werden".
+// platform::Error "In <path> kann nicht geschrieben werden". A row holding CR, LF or NUL would
+// not load back as it was: it throws platform::Error naming its key, and nothing is written.
 void Speicher_Massnahmen(const QString& Out_Pfad, platform::StringGridModel& Arbeit_Grid);
 
 // Replaces the plan grid's rows with the plan file (a missing or empty file gives one empty

@@ -105,7 +105,7 @@ bool Projekt::projektordnerAnlegen(const QString& name)
 {
     // The name becomes a folder that a Windows installation must open too, and the name is
     // stored in Windows-1252 files: a name either cannot hold is refused as Windows refuses it.
-    if (!platform::isPlainName(name) || !platform::fitsCp1252(name))
+    if (!platform::isPlainNewName(name) || !platform::fitsCp1252(name))
         throw platform::Error("E/A-Fehler 123");
     if (projektVorhanden(name))
         return false;

@@ -1,6 +1,7 @@
 #include "plan/core/SystemStamm.h"
 
 #include "plan/core/Katalog.h"
+#include "plan/core/Keldor.h"
 #include "plan/core/Plandatei.h"
 #include "platform/StringGridModel.h"
 #include "platform/Strings.h"
@@ -55,13 +56,11 @@ QList<Systemeintrag> systemeImPlan(const platform::StringGridModel& Projekt_Grid
 {
     QList<Systemeintrag> eintraege;
     for (int r = 1; r < Projekt_Grid.gridRows(); ++r) {
-        if (!istKapitelzeile(Projekt_Grid, r))
+        if (!istSystemueberschrift(Projekt_Grid, r))
             continue;
         const QString titel = Projekt_Grid.cell(Spalte::Massnahme, r);
         // A name may hold a "[" of its own; the kind is always the last bracket.
         const qsizetype p = titel.lastIndexOf(u'[');
-        if (p < 0)
-            continue;
         Systemeintrag e;
         e.anzeige = titel.left(p);
         e.art = titel.mid(p + 1, 50).remove(u']');
@@ -103,9 +102,7 @@ void uebergabeSchreiben(const QString& pfad, const QList<Uebergabe>& zeilen)
 {
     QStringList text;
     for (const Uebergabe& z : zeilen) {
-        QString name = z.name;
-        name.replace(u'\t', u' ').replace(u'\r', u' ').replace(u'\n', u' ');
-        text.append(name + u'\t' + z.art);
+        text.append(Keldor::ohneSteuerzeichen(z.name) + u'\t' + z.art);
     }
     platform::writeTextFile(pfad, text);
 }

@@ -51,8 +51,9 @@ struct Uebergabe
 };
 
 // Writes the hand-over file: one line per entry, name, TAB, kind, Windows-1252 with CR LF; an
-// empty list writes an empty file. A TAB, CR or LF in a name becomes a blank, so that every
-// line splits back into the name and kind it was written from. The file is replaced whole.
+// empty list writes an empty file. Every control character in a name (TAB, CR, LF, NUL) becomes a
+// blank, so that every line splits back into the name and kind it was written from. The file is
+// replaced whole.
 // Throws platform::Error naming the path when it cannot be written.
 void uebergabeSchreiben(const QString& pfad, const QList<Uebergabe>& zeilen);
 

@@ -45,7 +45,10 @@ Statistiklisten statistiklistenSammeln(const platform::StringGridModel& Projekt_
 {
     Statistiklisten listen;
     for (int r = 1; r < Projekt_Grid.gridRows(); ++r) {
-        if (platform::windowsTrim(Projekt_Grid.cell(Spalte::Memostempel, r)).isEmpty())
+        // Chapter rows and server headings carry a key and "nein" too, but only requirements are
+        // there to be done.
+        if (platform::windowsTrim(Projekt_Grid.cell(Spalte::Memostempel, r)).isEmpty() ||
+            istKapitelzeile(Projekt_Grid, r))
             continue;
         const QString person = Projekt_Grid.cell(Spalte::Zustaendig, r);
         if (!platform::windowsTrim(person).isEmpty())

@@ -14,8 +14,9 @@ class StringGridModel;
 // The sort is not stable. Every empty cell of a sorted row comes back as a single blank.
 void SortStringGrid(platform::StringGridModel& GenStrGrid, int ThatCol);
 
-// The person and status texts of the plan rows the statistics count (rows with a note key), in
-// plan order, untrimmed; a row adds a text only where its cell is not blank.
+// The person and status texts of the plan rows the statistics count (requirements: rows with a
+// note key and a BSI identifier), in plan order, untrimmed; a row adds a text only where its cell
+// is not blank.
 struct Statistiklisten
 {
     QStringList personen;

@@ -103,6 +103,107 @@ TEST_F(KapitelTest, RemovingAChapterBeforeAnEarlierRemovalClearsOnlyItsRow)
     EXPECT_EQ(plan.cell(Spalte::Memostempel, 4), "");
 }
 
+// Two servers as the systems window appends them, each heading followed by its modules' chapter
+// rows and requirements; rows 9 and 10 the empty rows a load ends with.
+void zweiServer(StringGridModel& plan)
+{
+    planSpaltenAnlegen(plan);
+    plan.setGridRows(11);
+    const QStringList zeilen[] = {
+        {"", "SYS.1.5 VM1     [Server Virtuell]", "M1"},
+        {"", "SYS.1.1 Allgemeiner Server", "M2"},
+        {"SYS.1.1.A1", "Zugangsschutz", "M3"},
+        {"", "SYS.1.5 Virtualisierung", "M4"},
+        {"SYS.1.5.A1", "Netz", "M5"},
+        {"", "SYS.1.1 DC     [Server Allgemein]", "M6"},
+        {"", "SYS.1.1 Allgemeiner Server", "M7"},
+        {"SYS.1.1.A1", "Zugangsschutz", "M8"},
+    };
+    for (int r = 0; r < 8; ++r) {
+        plan.setCell(Spalte::BSI, r + 1, zeilen[r][0]);
+        plan.setCell(Spalte::Massnahme, r + 1, zeilen[r][1]);
+        plan.setCell(Spalte::Umsetzung, r + 1, "nein");
+        plan.setCell(Spalte::Memostempel, r + 1, zeilen[r][2]);
+    }
+}
+
+QStringList massnahmenVon(const StringGridModel& plan)
+{
+    QStringList werte;
+    for (int r = 1; r < plan.gridRows(); ++r)
+        werte << plan.cell(Spalte::Massnahme, r);
+    return werte;
+}
+
+TEST(ServerEntfernen, AServerHeadingTakesItsModulesUpToTheNextServer)
+{
+    const QString vm = "SYS.1.5 VM1     [Server Virtuell]";
+    const QString dc = "SYS.1.1 DC     [Server Allgemein]";
+    const struct
+    {
+        const char* fall;
+        QList<int> entfernen;
+        int letzte;
+        QStringList danach;
+    } faelle[] = {
+        {"the first server",
+         {1},
+         5,
+         {"", "entfernt", "entfernt", "entfernt", "entfernt", dc, "SYS.1.1 Allgemeiner Server",
+          "Zugangsschutz", "", ""}},
+        {"the last server, the empty rows at the end included",
+         {6},
+         10,
+         {vm, "SYS.1.1 Allgemeiner Server", "Zugangsschutz", "SYS.1.5 Virtualisierung", "Netz", "",
+          "entfernt", "entfernt", "entfernt", "entfernt"}},
+        {"a module of a server stays a chapter of its own",
+         {4},
+         5,
+         {vm, "SYS.1.1 Allgemeiner Server", "Zugangsschutz", "", "entfernt", dc, "SYS.1.1 Allgemeiner Server",
+          "Zugangsschutz", "", ""}},
+        {"a server after one of its modules was removed",
+         {2, 1},
+         5,
+         {"", "entfernt", "entfernt", "entfernt", "entfernt", dc, "SYS.1.1 Allgemeiner Server",
+          "Zugangsschutz", "", ""}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        StringGridModel plan;
+        zweiServer(plan);
+        int letzte = 0;
+        for (int Z : f.entfernen)
+            letzte = kapitelEntfernen(plan, Z);
+        EXPECT_EQ(letzte, f.letzte);
+        EXPECT_EQ(massnahmenVon(plan), f.danach);
+        for (int r = f.entfernen.last(); r <= f.letzte; ++r)
+            EXPECT_EQ(plan.cell(Spalte::Memostempel, r), "") << "row " << r;
+    }
+}
+
+TEST(ServerEntfernen, EveryEntryOfTheListInTheRemovedRowsReadsRemoved)
+{
+    StringGridModel liste;
+    kapitelGridAuslegen(liste);
+    const QStringList eintraege[] = {
+        {"SYS.1.1 Allgemeiner Server", "2"},        {"SYS.1.1 Allgemeiner Server", "7"},
+        {"SYS.1.1 DC     [Server Allgemein]", "6"}, {"SYS.1.5 Virtualisierung", "4"},
+        {"SYS.1.5 VM1     [Server Virtuell]", "1"}, {"ohne Zeile", "x"},
+    };
+    liste.setGridRows(6);
+    for (int k = 0; k < 6; ++k)
+        liste.setRowCells(k, eintraege[k]);
+
+    kapitelEintraegeEntfernen(liste, 1, 5);
+
+    QStringList titel;
+    for (int k = 0; k < liste.gridRows(); ++k)
+        titel << liste.cell(0, k) + '|' + liste.cell(1, k);
+    EXPECT_EQ(titel, QStringList({"entfernt|2", "SYS.1.1 Allgemeiner Server|7",
+                                  "SYS.1.1 DC     [Server Allgemein]|6", "entfernt|4", "entfernt|1",
+                                  "ohne Zeile|x"}));
+}
+
 TEST_F(KapitelTest, SearchFindsRowTextsWithOnlyAsciiLettersLowered)
 {
     const struct

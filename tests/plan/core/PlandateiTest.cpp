@@ -312,6 +312,35 @@ TEST_F(PlandateiTest, FailedSaveLeavesTheOldFileAndNamesThePath)
     EXPECT_EQ(fixtures::bytes(pfad), alt);
 }
 
+// A row is read back up to its first NUL, as the old lists read it, and up to its first line break:
+// a heading holding either would come back without its kind, person and note key. The save refuses
+// it instead, naming the row, and the file keeps every row it held.
+TEST_F(PlandateiTest, ARowHoldingANulOrALineBreakIsRefusedAndTheFileKeepsItsRows)
+{
+    const struct
+    {
+        const char* fall;
+        QString text;
+        QString verweigert;
+    } faelle[] = {
+        {"NUL", QString("SYS.1.1 S") + QChar(0) + "rv1     [Server Allgemein]", "ein Nullzeichen"},
+        {"CR", "SYS.1.1 Srv1\r     [Server Allgemein]", "einen Zeilenumbruch"},
+        {"LF", "SYS.1.1 Srv1     \n[Server Allgemein]", "einen Zeilenumbruch"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        const QString pfad = laden("plan_gap_in_keys");
+        const QByteArray alt = fixtures::bytes(pfad);
+        plan.setCell(Spalte::Massnahme, 1, fall.text);
+        EXPECT_EQ(
+            fehlerVon([&] { Speicher_Massnahmen(pfad, plan); }),
+            QStringLiteral("Der Eintrag Gridzeile1 im Abschnitt Projekt_Grid von %1 enthält %2 und wird "
+                           "nicht geschrieben.")
+                .arg(pfad, fall.verweigert));
+        EXPECT_EQ(fixtures::bytes(pfad), alt);
+    }
+}
+
 TEST_F(PlandateiTest, AFileThatCannotBeReadIsNeverSavedOver)
 {
     const QString pfad = laden("plan_gap_in_keys");

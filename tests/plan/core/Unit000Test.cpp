@@ -115,26 +115,30 @@ TEST(Statistik, CountsOnlyTheExactTextOnceAnyCaseOfItIsFound)
         EXPECT_EQ(statistikAnzahl(f.name, f.liste), f.anzahl) << f.name.toStdString();
 }
 
-TEST(Statistik, CollectsTheTextsOfRowsWithANoteKey)
+TEST(Statistik, CollectsTheTextsOfRequirementsWithANoteKey)
 {
     StringGridModel plan;
     planSpaltenAnlegen(plan);
-    plan.setGridRows(7);
+    plan.setGridRows(9);
     const QStringList zeilen[] = {
-        {"1", "", "ISMS.1", "", "", "", "", "", "nein", "", "", "", "", "A1"},
-        {"2", "ISMS.1.A1", "Leitung", "Meier", "", "", "", "", "teilweise", "", "", "", "", "A2"},
-        {"3", "ISMS.1.A2", "Ziele", " ", "", "", "", "", " ", "", "", "", "", "A3"},
-        {"4", "", "entfernt", "", "", "", "", "", "", "", "", "", "", ""},
-        {"5", "", "", "", "120", "", "", "", "", "", "", "", "", " "},
-        {"6", "ISMS.1.A3", "Ohne", "Schulz", "", "", "", "", "nein", "", "", "", "", ""},
+        {"1", "", "SYS.1.1 DC     [Server Allgemein]", "Schulz", "", "", "", "", "nein", "", "", "", "",
+         "M1"},
+        {"2", " ", "ISMS.1", "Schulz", "", "", "", "", "nein", "", "", "", "", "A1"},
+        {"3", "ISMS.1.A1", "Leitung", "Meier", "", "", "", "", "teilweise", "", "", "", "", "A2"},
+        {"4", "ISMS.1.A2", "Ziele", " ", "", "", "", "", " ", "", "", "", "", "A3"},
+        {"5", "", "entfernt", "", "", "", "", "", "", "", "", "", "", ""},
+        {"6", "", "", "", "120", "", "", "", "", "", "", "", "", " "},
+        {"7", "ISMS.1.A3", "Ohne", "Schulz", "", "", "", "", "nein", "", "", "", "", ""},
+        {"8", "ISMS.1.A4", "Rollen", "Meier", "", "", "", "", "nein", "", "", "", "", "A4"},
     };
-    for (int r = 0; r < 6; ++r)
+    for (int r = 0; r < 8; ++r)
         for (int c = 0; c < zeilen[r].size(); ++c)
             plan.setCell(c, r + 1, zeilen[r][c]);
 
+    // The server heading and the chapter row are no requirements, whatever they carry.
     const Statistiklisten listen = statistiklistenSammeln(plan);
-    EXPECT_EQ(listen.personen, QStringList{"Meier"});
-    EXPECT_EQ(listen.status, QStringList({"nein", "teilweise"}));
+    EXPECT_EQ(listen.personen, QStringList({"Meier", "Meier"}));
+    EXPECT_EQ(listen.status, QStringList({"teilweise", "nein"}));
 }
 
 } // namespace
