@@ -138,21 +138,28 @@ void Projekt::planeAnlegen(const QString& name, int pausenlaenge, const std::fun
     Speicher_Massnahmen(m_pfade.Allgemeinplan_Pfad, m_plan);
     melden(33);
 
-    Projektdaten_loeschen();
-    m_plan.setGridRows(2);
-    MasterDatei_nach_Projektplan(m_plan, m_pfade.Master_System_Pfad, QString());
-    platform::pause(pausenlaenge);
-    melden(66);
-    notizschluesselVergeben("S");
-    Speicher_Massnahmen(m_pfade.Serverplan_Pfad, m_plan);
-
-    Projektdaten_loeschen();
-    m_plan.setGridRows(2);
-    MasterDatei_nach_Projektplan(m_plan, m_pfade.Master_Infrastruktur_Pfad, QString());
-    platform::pause(pausenlaenge);
-    melden(96);
-    notizschluesselVergeben("R");
-    Speicher_Massnahmen(m_pfade.Standorteplan_Pfad, m_plan);
+    // The IT systems and IT infrastructure plans each start from an empty plan; the progress
+    // shows once a catalogue is in, after a pause.
+    struct Katalogplan
+    {
+        QString Vorlauf::Pfade::*katalog;
+        const char* praefix;
+        QString Vorlauf::Pfade::*plan;
+        int prozent;
+    };
+    const Katalogplan weitere[] = {
+        {&Vorlauf::Pfade::Master_System_Pfad, "S", &Vorlauf::Pfade::Serverplan_Pfad, 66},
+        {&Vorlauf::Pfade::Master_Infrastruktur_Pfad, "R", &Vorlauf::Pfade::Standorteplan_Pfad, 96},
+    };
+    for (const Katalogplan& k : weitere) {
+        Projektdaten_loeschen();
+        m_plan.setGridRows(2);
+        MasterDatei_nach_Projektplan(m_plan, m_pfade.*k.katalog, QString());
+        platform::pause(pausenlaenge);
+        melden(k.prozent);
+        notizschluesselVergeben(QString::fromLatin1(k.praefix));
+        Speicher_Massnahmen(m_pfade.*k.plan, m_plan);
+    }
 
     m_projektdaten.bezeichnung = name;
     emit projektdatenGeaendert();

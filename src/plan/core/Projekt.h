@@ -158,8 +158,6 @@ signals:
 private:
     void flagSetzen(bool& flag, bool wert);
     void gesamtKostenSetzen(const QString& einheit);
-    // Builds one plan of a new project: the catalogue's rows below the emptied ones, keys, save.
-    void katalogplanBauen(const QString& katalog, const QString& praefix, const QString& plan);
 
     Vorlauf::Pfade& m_pfade;
     platform::StringGridModel m_plan;
