@@ -50,6 +50,14 @@ QString unspeicherbarMeldung(const QString& pfad)
            pfad;
 }
 
+const QString keinDrucker = QStringLiteral("Es ist kein Drucker eingerichtet.");
+
+QString abgelehntMeldung(const QStringList& pfade)
+{
+    return QStringLiteral("Der Druckdienst hat diese Dokumente nicht angenommen:\n\r") +
+           pfade.join(QStringLiteral("\n\r"));
+}
+
 } // namespace
 
 TFCockpitAnhang::TFCockpitAnhang(QWidget* parent) : platform::Form(parent)
@@ -281,19 +289,27 @@ void TFCockpitAnhang::Orig_anzeigenClick()
 
 void TFCockpitAnhang::druckenClick()
 {
-    if (!platform::dialogs().printDialog(m_drucker))
+    if (platform::dialogs().printerNames().isEmpty()) {
+        platform::dialogs().showMessage(keinDrucker);
         return;
-    const QString drucker = m_drucker.printerName();
+    }
+    const QString drucker = platform::dialogs().choosePrinter(m_drucker);
+    if (drucker.isEmpty())
+        return;
+    QStringList abgelehnt;
     for (const anhang::Zeile& zeile : zeilen()) {
         if (!zeile.markiert)
             continue;
         const QString pfad = anhang::kopiePfad(ablage(), zeile);
         if (!platform::fileExists(pfad) || anhang::nieOeffnen(pfad))
-            return;
+            break;
         if (platform::dialogs().associatedProgram(pfad).isEmpty())
-            return;
-        platform::dialogs().shellPrintTo(pfad, drucker);
+            break;
+        if (!platform::dialogs().shellPrintTo(pfad, drucker))
+            abgelehnt << pfad;
     }
+    if (!abgelehnt.isEmpty())
+        platform::dialogs().showMessage(abgelehntMeldung(abgelehnt));
 }
 
 void TFCockpitAnhang::Anhang_entfernenClick()

@@ -57,7 +57,6 @@ public:
     std::vector<anhang::Zeile> zeilen() const;
     // The row that has the keyboard focus mark; nullptr when none has.
     QTreeWidgetItem* fokusZeile() const;
-    QPrinter& drucker() { return m_drucker; }
 
     QWidget* Paintboxl_Title = nullptr;
     platform::Panel* Panel1 = nullptr;

@@ -456,30 +456,31 @@ TEST_F(Dokumente, PrintingSendsTheMarkedCopiesToTheChosenPrinterUpToTheFirstThat
     for (const char* name : {"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf"})
         datei(kopie(name), "k", am(2024, 1, 1));
     dialoge->setAssociatedProgram("/usr/bin/okular");
+    dialoge->setPrinterNames({"Büro", "Flur"});
 
     oeffnen([&] {
         for (const char* name : {"a.pdf", "b.pdf", "d.pdf", "e.pdf"})
             zeile(name)->setCheckState(0, Qt::Checked);
 
-        dialoge->answerPrinter(false);
+        dialoge->answerPrinterChoice("");
         benutzer::klicken(anhang.drucken);
-        EXPECT_EQ(aufrufe(), QStringList{"printDialog"});
+        EXPECT_EQ(aufrufe(), (QStringList{"printerNames", "choosePrinter"}));
 
         dialoge->clear();
-        dialoge->answerPrinter(true);
+        dialoge->answerPrinterChoice("Flur");
         benutzer::klicken(anhang.drucken);
         EXPECT_EQ(dialoge->texts("printTo"),
                   (QStringList{kopie("a.pdf"), kopie("b.pdf"), kopie("d.pdf"), kopie("e.pdf")}));
         for (const ScriptedDialogs::Call& aufruf : dialoge->calls()) {
             if (aufruf.kind == "printTo") {
-                EXPECT_EQ(aufruf.details, QStringList{anhang.drucker().printerName()});
+                EXPECT_EQ(aufruf.details, QStringList{"Flur"});
             }
         }
 
         // The second marked copy is gone: only the first is printed, without a message.
         dialoge->clear();
         ASSERT_TRUE(platform::deleteFile(kopie("b.pdf")));
-        dialoge->answerPrinter(true);
+        dialoge->answerPrinterChoice("Büro");
         benutzer::klicken(anhang.drucken);
         EXPECT_EQ(dialoge->texts("printTo"), QStringList{kopie("a.pdf")});
         EXPECT_TRUE(dialoge->texts("message").isEmpty());
@@ -487,11 +488,38 @@ TEST_F(Dokumente, PrintingSendsTheMarkedCopiesToTheChosenPrinterUpToTheFirstThat
         // A copy without an associated program stops the printing there.
         dialoge->clear();
         dialoge->setAssociatedProgram("");
-        dialoge->answerPrinter(true);
+        dialoge->answerPrinterChoice("Büro");
         benutzer::klicken(anhang.drucken);
-        EXPECT_EQ(aufrufe(), (QStringList{"printDialog", "associatedProgram"}));
+        EXPECT_EQ(aufrufe(), (QStringList{"printerNames", "choosePrinter", "associatedProgram"}));
 
         EXPECT_EQ(anhang.zeilen().at(0).markiert, true) << "marks stay";
+    });
+}
+
+TEST_F(Dokumente, PrintingSaysWhenNoPrinterIsSetUpAndWhichDocumentsThePrintServiceRefused)
+{
+    for (const char* name : {"a.pdf", "b.pdf"})
+        datei(kopie(name), "k", am(2024, 1, 1));
+    dialoge->setAssociatedProgram("/usr/bin/okular");
+
+    oeffnen([&] {
+        benutzer::klicken(anhang.CheckBox1);
+
+        // Without a printer there is nothing to choose, and nothing goes to the print service.
+        benutzer::klicken(anhang.drucken);
+        EXPECT_EQ(aufrufe(), (QStringList{"printerNames", "message"}));
+        EXPECT_EQ(dialoge->texts("message"), QStringList{"Es ist kein Drucker eingerichtet."});
+
+        dialoge->clear();
+        dialoge->setPrinterNames({"Büro"});
+        dialoge->setPrintToResult(false);
+        dialoge->answerPrinterChoice("Büro");
+        benutzer::klicken(anhang.drucken);
+        EXPECT_EQ(dialoge->texts("printTo"), (QStringList{kopie("a.pdf"), kopie("b.pdf")}))
+            << "a refused document stops none after it";
+        EXPECT_EQ(dialoge->texts("message"),
+                  QStringList{"Der Druckdienst hat diese Dokumente nicht angenommen:\n\r" + kopie("a.pdf") +
+                              "\n\r" + kopie("b.pdf")});
     });
 }
 
