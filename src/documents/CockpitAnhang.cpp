@@ -325,5 +325,8 @@ void TFCockpitAnhang::Anhang_entfernenClick()
         platform::dialogs().beep();
         return;
     }
+    // Otherwise the list would focus the next row, and a second press would delete a copy the user
+    // never chose. The fields above the list go on showing the removed row.
+    Anhang_ListView->setCurrentItem(nullptr);
     delete zeile;
 }

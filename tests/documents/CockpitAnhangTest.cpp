@@ -523,6 +523,32 @@ TEST_F(Dokumente, PrintingSaysWhenNoPrinterIsSetUpAndWhichDocumentsThePrintServi
     });
 }
 
+TEST_F(Dokumente, ASecondRemovalRightAfterTheFirstRemovesNothingMore)
+{
+    for (const char* name : {"a.pdf", "b.pdf", "c.pdf"})
+        datei(kopie(name), "k", am(2024, 1, 1));
+    fixtures::write(pool(), "[Dokumenteanhang]\r\n0=a.pdf\tA\t \t\\a.pdf\t\r\n1=b.pdf\tB\t \t\\b.pdf\t\r\n"
+                            "2=c.pdf\tC\t \t\\c.pdf\t\r\n");
+
+    oeffnen([&] {
+        zeileKlicken("b.pdf");
+        benutzer::klicken(anhang.Button2);
+        benutzer::klicken(anhang.Button2);
+
+        EXPECT_EQ(namen(), (QStringList{"a.pdf", "c.pdf"}));
+        EXPECT_EQ(anhang.fokusZeile(), nullptr);
+        EXPECT_TRUE(anhang.Anhang_ListView->selectedItems().isEmpty());
+        // The fields go on showing the removed row.
+        EXPECT_EQ(anhang.Anhang_Bez->text(), "B");
+        EXPECT_EQ(anhang.Ori_Pfad_Name->text(), "\\b.pdf");
+    });
+
+    EXPECT_EQ(QDir(ablage()).entryList(QDir::Files), (QStringList{"a.pdf", "c.pdf"}));
+    EXPECT_EQ(fixtures::bytes(pool()), "[Dokumenteanhang]\r\n"
+                                       "0=a.pdf\tA\t01.01.2024\t\\a.pdf\t\r\n"
+                                       "1=c.pdf\tC\t01.01.2024\t\\c.pdf\t\r\n");
+}
+
 TEST_F(Dokumente, RemovingDeletesTheCopyAndItsRowAndAFailedRemovalKeepsBoth)
 {
     datei(kopie("weg.pdf"), "k", am(2024, 1, 1));
