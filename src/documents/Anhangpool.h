@@ -84,8 +84,13 @@ bool nieOeffnen(const QString& pfad);
 // A label as it goes into the pool file: TAB, CR and LF, which would break its value, as blanks.
 QString bezeichnungBereinigen(const QString& text);
 
-// The rows at opening: one per pool entry whose copy is in the store folder (in pool order), then
-// one per unlisted visible copy, sorted by file name. Marks and statuses are left to the age check.
+// The name of a copy as the store folder holds it: the exact name, else the name in another letter
+// case (a pool file written on Windows may spell it so); empty when there is none.
+QString nameImOrdner(const std::vector<platform::FolderFile>& ordner, const QString& name);
+
+// The rows at opening: one per pool entry whose copy is in the store folder (in pool order, named
+// as the folder holds the copy), then one per unlisted visible copy, sorted by file name. Marks and
+// statuses are left to the age check.
 std::vector<Zeile> Anhang_Listview_Fuellen(const std::vector<PoolEintrag>& pool,
                                            const std::vector<platform::FolderFile>& ordner,
                                            const QString& ablage, const QString& hauptverz);

@@ -112,13 +112,6 @@ void TFCockpitAnhang::ordnerLesen()
     m_ordner = platform::folderFiles(ablage());
 }
 
-bool TFCockpitAnhang::imOrdner(const QString& name) const
-{
-    return std::any_of(m_ordner.begin(), m_ordner.end(), [&](const platform::FolderFile& f) {
-        return f.name.compare(name, Qt::CaseInsensitive) == 0;
-    });
-}
-
 void TFCockpitAnhang::zeileZeigen(QTreeWidgetItem* item, const anhang::Zeile& zeile)
 {
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -204,11 +197,17 @@ void TFCockpitAnhang::Anhang_einfuegenClick()
             platform::dialogs().showMessage(ungueltigeEndungMeldung(datei));
             return;
         }
-        const anhang::Zeile neu = anhang::neueZeile(datei, Vorlauf::Hauptverz, platform::today());
+        anhang::Zeile neu = anhang::neueZeile(datei, Vorlauf::Hauptverz, platform::today());
         if (!platform::fitsCp1252(neu.datei) || !platform::fitsCp1252(neu.pfad)) {
             platform::dialogs().showMessage(unspeicherbarMeldung(datei));
             return;
         }
+        // A copy there in another letter case is this document's copy: it is replaced, never joined
+        // by a second file that Windows could not tell apart from it.
+        ordnerLesen();
+        const QString vorhanden = anhang::nameImOrdner(m_ordner, neu.datei);
+        if (!vorhanden.isEmpty())
+            neu.datei = vorhanden;
         const QString kopie = anhang::kopiePfad(ablage(), neu);
         if (!platform::copyFileOver(datei, kopie)) {
             // The copy of the same name, if any, keeps its content and its row.
@@ -218,7 +217,7 @@ void TFCockpitAnhang::Anhang_einfuegenClick()
         }
         ordnerLesen();
         platform::setLastWriteTime(kopie, platform::now());
-        if (!imOrdner(neu.datei))
+        if (anhang::nameImOrdner(m_ordner, neu.datei) != neu.datei)
             continue;
         for (int i = 0; i < Anhang_ListView->topLevelItemCount(); ++i) {
             if (platform::windowsTrim(Anhang_ListView->topLevelItem(i)->text(spalteDatei)) == neu.datei) {

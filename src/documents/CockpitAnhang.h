@@ -90,7 +90,6 @@ private:
     anhang::Zeile zeileLesen(const QTreeWidgetItem* item) const;
     // The folder file list, read again from the store folder.
     void ordnerLesen();
-    bool imOrdner(const QString& name) const;
     QString ablage() const;
 
     std::vector<platform::FolderFile> m_ordner;

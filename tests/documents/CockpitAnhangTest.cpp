@@ -549,6 +549,54 @@ TEST_F(Dokumente, ASecondRemovalRightAfterTheFirstRemovesNothingMore)
                                        "1=c.pdf\tC\t01.01.2024\t\\c.pdf\t\r\n");
 }
 
+TEST_F(Dokumente, ACopyNamedInAnotherLetterCaseIsTheFileAsTheStoreHoldsItForEveryCommand)
+{
+    // Written on Windows: the pool spells the copy otherwise than the store folder does.
+    datei(haupt("Vorlagen/Bericht.PDF"), "neue Fassung", am(2024, 2, 15));
+    datei(kopie("bericht.pdf"), "alte Fassung", am(2024, 1, 1));
+    fixtures::write(pool(),
+                    "[Dokumenteanhang]\r\n0=Bericht.PDF\tJahresbericht\t \t\\Vorlagen\\Bericht.PDF\t\r\n");
+    dialoge->setAssociatedProgram("/usr/bin/okular");
+    dialoge->setPrinterNames({"Büro"});
+
+    oeffnen([&] {
+        ASSERT_EQ(anhang.zeilen().size(), 1u);
+        EXPECT_EQ(spalten(anhang.zeilen().at(0)),
+                  (QStringList{"bericht.pdf", "Jahresbericht", "01.01.2024", "15.02.2024", "veraltet", "OK ",
+                               "\\Vorlagen\\Bericht.PDF"}));
+        EXPECT_TRUE(anhang.zeilen().at(0).markiert);
+
+        zeileKlicken("bericht.pdf");
+        benutzer::klicken(anhang.Button3);
+        dialoge->answerPrinterChoice("Büro");
+        benutzer::klicken(anhang.drucken);
+        EXPECT_EQ(dialoge->texts("shellOpen"), QStringList{kopie("bericht.pdf")});
+        EXPECT_EQ(dialoge->texts("printTo"), QStringList{kopie("bericht.pdf")});
+
+        benutzer::klicken(anhang.PaintBox1);
+        EXPECT_EQ(anhang.zeilen().at(0).status, "aktuell");
+        EXPECT_EQ(QDir(ablage()).entryList(QDir::Files), QStringList{"bericht.pdf"});
+        EXPECT_EQ(fixtures::bytes(kopie("bericht.pdf")), "neue Fassung");
+    });
+    EXPECT_EQ(fixtures::bytes(pool()),
+              "[Dokumenteanhang]\r\n0=bericht.pdf\tJahresbericht\t05.03.2024\t\\Vorlagen\\Bericht.PDF\t\r\n");
+
+    // Adding the document again replaces that copy; removing it deletes it.
+    const QString nochmal = datei(draussen.path() + "/BERICHT.pdf", "dritte Fassung", am(2024, 3, 1));
+    oeffnen([&] {
+        dialoge->answerFiles({nochmal});
+        benutzer::klicken(anhang.Button1);
+        EXPECT_EQ(namen(), QStringList{"bericht.pdf"});
+        EXPECT_EQ(QDir(ablage()).entryList(QDir::Files), QStringList{"bericht.pdf"});
+        EXPECT_EQ(fixtures::bytes(kopie("bericht.pdf")), "dritte Fassung");
+
+        benutzer::klicken(anhang.Button2);
+        EXPECT_TRUE(namen().isEmpty());
+        EXPECT_TRUE(QDir(ablage()).entryList(QDir::Files).isEmpty());
+    });
+    EXPECT_FALSE(QFileInfo::exists(pool()));
+}
+
 TEST_F(Dokumente, RemovingDeletesTheCopyAndItsRowAndAFailedRemovalKeepsBoth)
 {
     datei(kopie("weg.pdf"), "k", am(2024, 1, 1));
