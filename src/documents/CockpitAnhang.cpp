@@ -98,6 +98,7 @@ void TFCockpitAnhang::FormActivate()
     for (const anhang::Zeile& zeile : liste)
         zeileZeigen(new QTreeWidgetItem(Anhang_ListView), zeile);
     Anhang_ListView->setCurrentItem(nullptr);
+    bezeichnungFreigeben();
     m_geoeffnet = true;
 
     Speicherort_Label->setText(QStringLiteral("Dokumentenpfad:  ") + ablage());
@@ -110,6 +111,12 @@ void TFCockpitAnhang::FormActivate()
 void TFCockpitAnhang::ordnerLesen()
 {
     m_ordner = platform::folderFiles(ablage());
+}
+
+void TFCockpitAnhang::bezeichnungFreigeben()
+{
+    // A label needs a row to go to: without one, what the user typed would be dropped.
+    Anhang_Bez->setEnabled(fokusZeile() != nullptr);
 }
 
 void TFCockpitAnhang::zeileZeigen(QTreeWidgetItem* item, const anhang::Zeile& zeile)

@@ -90,6 +90,8 @@ private:
     anhang::Zeile zeileLesen(const QTreeWidgetItem* item) const;
     // The folder file list, read again from the store folder.
     void ordnerLesen();
+    // The label field takes input only while a row has the focus mark.
+    void bezeichnungFreigeben();
     QString ablage() const;
 
     std::vector<platform::FolderFile> m_ordner;

@@ -295,10 +295,11 @@ TEST_F(Dokumente, ALabelGoesToTheFocusedRowWithTabsAndLineBreaksAsBlanks)
     fixtures::write(pool(), "[Dokumenteanhang]\r\n0=a.pdf\tA\t \t\t\r\n1=b.pdf\tB\t \t\t\r\n");
 
     oeffnen([&] {
-        // Nothing is focused yet: a label typed goes nowhere.
+        // Nothing is focused yet: the field takes nothing.
         anhang.Anhang_Bez->setFocus();
         QTest::keyClicks(anhang.Anhang_Bez, "verloren");
         QTest::keyClick(anhang.Anhang_Bez, Qt::Key_Return);
+        EXPECT_EQ(anhang.Anhang_Bez->text(), "");
 
         zeileKlicken("b.pdf");
         EXPECT_EQ(anhang.Anhang_Bez->text(), "B");
@@ -538,9 +539,10 @@ TEST_F(Dokumente, ASecondRemovalRightAfterTheFirstRemovesNothingMore)
         EXPECT_EQ(namen(), (QStringList{"a.pdf", "c.pdf"}));
         EXPECT_EQ(anhang.fokusZeile(), nullptr);
         EXPECT_TRUE(anhang.Anhang_ListView->selectedItems().isEmpty());
-        // The fields go on showing the removed row.
+        // The fields go on showing the removed row, and take no label for it.
         EXPECT_EQ(anhang.Anhang_Bez->text(), "B");
         EXPECT_EQ(anhang.Ori_Pfad_Name->text(), "\\b.pdf");
+        EXPECT_FALSE(anhang.Anhang_Bez->isEnabled());
     });
 
     EXPECT_EQ(QDir(ablage()).entryList(QDir::Files), (QStringList{"a.pdf", "c.pdf"}));
@@ -595,6 +597,32 @@ TEST_F(Dokumente, ACopyNamedInAnotherLetterCaseIsTheFileAsTheStoreHoldsItForEver
         EXPECT_TRUE(QDir(ablage()).entryList(QDir::Files).isEmpty());
     });
     EXPECT_FALSE(QFileInfo::exists(pool()));
+}
+
+TEST_F(Dokumente, ALabelTypedBeforeAddingIsNeverDropped)
+{
+    datei(kopie("a.pdf"), "a", am(2024, 1, 1));
+    fixtures::write(pool(), "[Dokumenteanhang]\r\n0=a.pdf\tA\t \t\t\r\n");
+    const QString neu = datei(draussen.path() + "/vertrag.pdf", "v", am(2024, 3, 1));
+
+    oeffnen([&] {
+        // No row has the focus yet: the field takes no text that would have nowhere to go.
+        benutzer::klicken(anhang.Anhang_Bez);
+        QTest::keyClicks(anhang.Anhang_Bez, "Mietvertrag");
+        EXPECT_EQ(anhang.Anhang_Bez->text(), "");
+
+        dialoge->answerFiles({neu});
+        benutzer::klicken(anhang.Button1);
+        ASSERT_TRUE(anhang.Anhang_Bez->isEnabled());
+        benutzer::klicken(anhang.Anhang_Bez);
+        anhang.Anhang_Bez->selectAll();
+        QTest::keyClicks(anhang.Anhang_Bez, "Mietvertrag");
+    });
+
+    EXPECT_EQ(fixtures::bytes(pool()), "[Dokumenteanhang]\r\n"
+                                       "0=a.pdf\tA\t01.01.2024\t\t\r\n"
+                                       "1=vertrag.pdf\tMietvertrag\t05.03.2024\t" +
+                                           neu.toUtf8() + "\t\r\n");
 }
 
 TEST_F(Dokumente, RemovingDeletesTheCopyAndItsRowAndAFailedRemovalKeepsBoth)
