@@ -24,12 +24,12 @@ QString ohneRaender(const QString& text)
     return platform::windowsTrim(text);
 }
 
-// A name the Windows-1252 pool file cannot hold would come back with "?" in it and name no copy;
-// such a copy is left out and listed again as unlisted at the next opening.
+// A name the pool file cannot hold would come back as another name, or cut, and name no copy; such a
+// copy is left out and listed again as unlisted at the next opening.
 bool zuSchreiben(const Zeile& zeile)
 {
     const QString name = ohneRaender(zeile.datei);
-    return !name.isEmpty() && platform::fitsCp1252(name);
+    return !name.isEmpty() && poolTauglich(name);
 }
 
 // Letters alphabetically, letter case breaking ties only, as the list's sort has it.
@@ -51,6 +51,12 @@ bool gleicheDatei(const QString& a, const QString& b)
 }
 
 } // namespace
+
+bool poolTauglich(const QString& text)
+{
+    return platform::fitsCp1252(text) && !text.contains(u'\t') && !text.contains(u'\r') &&
+           !text.contains(u'\n');
+}
 
 std::vector<PoolEintrag> poolLesen(const QString& poolPfad)
 {
@@ -84,6 +90,17 @@ void Alles_in_Anhang_Pool_INI_speichern(const QString& poolPfad, const std::vect
         ++schluessel;
     }
     ini.save();
+}
+
+QStringList verloreneBezeichnungen(const std::vector<Zeile>& zeilen)
+{
+    QStringList namen;
+    for (const Zeile& zeile : zeilen) {
+        if (!ohneRaender(zeile.datei).isEmpty() && !zuSchreiben(zeile) &&
+            !ohneRaender(zeile.bezeichnung).isEmpty())
+            namen << zeile.datei;
+    }
+    return namen;
 }
 
 QString listenDatum(const std::optional<QDateTime>& zeit)

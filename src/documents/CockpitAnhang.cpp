@@ -42,12 +42,28 @@ QString ungueltigeEndungMeldung(const QString& pfad)
            pfad;
 }
 
-// A name the pool file, written in Windows-1252, could not give back would lose its entry.
+// A name shown in a message: a TAB or a line break in it would tear the message apart.
+QString lesbar(const QString& name)
+{
+    return anhang::bezeichnungBereinigen(name);
+}
+
+// A name the pool file could not give back would lose its entry.
 QString unspeicherbarMeldung(const QString& pfad)
 {
     return QStringLiteral("Der Dateiname oder Pfad enthält Zeichen, die in der Dokumentenliste nicht "
                           "gespeichert werden können:\n\r") +
-           pfad;
+           lesbar(pfad);
+}
+
+QString verloreneBezeichnungenMeldung(const QStringList& namen)
+{
+    QString text = QStringLiteral("Die Bezeichnung dieser Dokumente kann nicht gespeichert werden, weil ihr "
+                                  "Dateiname Zeichen enthält, die die Dokumentenliste nicht aufnehmen kann "
+                                  "(Tabulator, Zeilenumbruch oder Zeichen außerhalb von Windows-1252):");
+    for (const QString& name : namen)
+        text += QStringLiteral("\n\r") + lesbar(name);
+    return text;
 }
 
 const QString keinDrucker = QStringLiteral("Es ist kein Drucker eingerichtet.");
@@ -188,6 +204,9 @@ void TFCockpitAnhang::zurueckClick()
         Anhang_BezExit();
     if (m_geoeffnet) {
         const std::vector<anhang::Zeile> alle = zeilen();
+        const QStringList verloren = anhang::verloreneBezeichnungen(alle);
+        if (!verloren.isEmpty())
+            platform::dialogs().showMessage(verloreneBezeichnungenMeldung(verloren));
         platform::runCommand([&] {
             anhang::Alles_in_Anhang_Pool_INI_speichern(Vorlauf::Uebergabe_Anhang_pool_Datei_Pfad, alle);
         });
@@ -205,7 +224,7 @@ void TFCockpitAnhang::Anhang_einfuegenClick()
             return;
         }
         anhang::Zeile neu = anhang::neueZeile(datei, Vorlauf::Hauptverz, platform::today());
-        if (!platform::fitsCp1252(neu.datei) || !platform::fitsCp1252(neu.pfad)) {
+        if (!anhang::poolTauglich(neu.datei) || !anhang::poolTauglich(neu.pfad)) {
             platform::dialogs().showMessage(unspeicherbarMeldung(datei));
             return;
         }

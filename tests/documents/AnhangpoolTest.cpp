@@ -88,6 +88,22 @@ TEST(Ablage, APoolNameFindsItsCopyInAnyLetterCaseTheExactNameFirst)
               (QStringList{"A.pdf||Unbekannt", "a.pdf|Klein|", "bericht.pdf|Bericht|", "Z.PDF||Unbekannt"}));
 }
 
+TEST(Ablage, OnlyNamesThePoolFileGivesBackUnchangedGoIntoIt)
+{
+    const struct
+    {
+        const char* name;
+        bool tauglich;
+    } faelle[] = {
+        {"Bericht.pdf", true},    {"Müller & Söhne €.pdf", true}, {"Łódź.txt", false},
+        {"Ange\tbot.pdf", false}, {"Zeilen\numbruch.pdf", false}, {"Wagen\rrücklauf.pdf", false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(anhang::poolTauglich(QString::fromUtf8(fall.name)), fall.tauglich);
+    }
+}
+
 TEST(Listendaten, AreReadBackWithTheFormatTheyAreWrittenIn)
 {
     EXPECT_EQ(anhang::listenDatum(QDate(2024, 3, 5)), "05.03.2024");

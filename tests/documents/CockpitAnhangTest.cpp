@@ -264,22 +264,35 @@ TEST_F(Dokumente, AddingADocumentOfAListedNameReplacesItsCopyAndTheLabelTypedGoe
 
 TEST_F(Dokumente, NamesThePoolFileCannotHoldAreRefusedWhenAddedAndNeverWrittenAsBrokenEntries)
 {
-    const QString fremd = datei(draussen.path() + "/Отчёт.pdf", "x", am(2024, 2, 1));
+    const QString meldung = "Der Dateiname oder Pfad enthält Zeichen, die in der Dokumentenliste nicht "
+                            "gespeichert werden können:\n\r";
+    const struct
+    {
+        QString pfad;
+        QString gezeigt;
+    } faelle[] = {
+        {draussen.path() + "/Отчёт.pdf", draussen.path() + "/Отчёт.pdf"},
+        {draussen.path() + "/Ange\tbot.pdf", draussen.path() + "/Ange bot.pdf"},
+        {draussen.path() + "/Zeilen\r\numbruch/brief.pdf", draussen.path() + "/Zeilen  umbruch/brief.pdf"},
+    };
+    for (const auto& fall : faelle)
+        datei(fall.pfad, "x", am(2024, 2, 1));
     datei(kopie("Заметка.txt"), "von Hand", am(2024, 1, 1));
     datei(kopie("a.pdf"), "a", am(2024, 1, 1));
     fixtures::write(pool(), "[Dokumenteanhang]\r\n0=a.pdf\t\t \t\t\r\n");
 
     oeffnen([&] {
-        dialoge->answerFiles({fremd});
-        benutzer::klicken(anhang.Button1);
-        EXPECT_EQ(dialoge->texts("message"),
-                  QStringList{"Der Dateiname oder Pfad enthält Zeichen, die in der Dokumentenliste nicht "
-                              "gespeichert werden können:\n\r" +
-                              fremd});
-        EXPECT_EQ(namen(), (QStringList{"a.pdf", "Заметка.txt"}));
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(fall.gezeigt.toStdString());
+            dialoge->clear();
+            dialoge->answerFiles({fall.pfad});
+            benutzer::klicken(anhang.Button1);
+            EXPECT_EQ(dialoge->texts("message"), QStringList{meldung + fall.gezeigt});
+            EXPECT_EQ(namen(), (QStringList{"a.pdf", "Заметка.txt"}));
+        }
     });
 
-    EXPECT_FALSE(QFileInfo::exists(kopie("Отчёт.pdf")));
+    EXPECT_EQ(QDir(ablage()).entryList(QDir::Files), (QStringList{"a.pdf", "Заметка.txt"}));
     EXPECT_EQ(fixtures::bytes(pool()), "[Dokumenteanhang]\r\n0=a.pdf\t\t01.01.2024\t\t\r\n");
     // The copy stays in the store and is listed again, as a copy the pool does not name.
     oeffnen([&] {
@@ -623,6 +636,66 @@ TEST_F(Dokumente, ALabelTypedBeforeAddingIsNeverDropped)
                                        "0=a.pdf\tA\t01.01.2024\t\t\r\n"
                                        "1=vertrag.pdf\tMietvertrag\t05.03.2024\t" +
                                            neu.toUtf8() + "\t\r\n");
+}
+
+TEST_F(Dokumente, ALabelForACopyNamedOutsideWindows1252IsNamedAsLostWhenLeaving)
+{
+    datei(kopie("Łódź.txt"), "von Hand", am(2024, 1, 1));
+    datei(kopie("Заметка.txt"), "von Hand", am(2024, 1, 1));
+    datei(kopie("a.pdf"), "a", am(2024, 1, 1));
+    fixtures::write(pool(), "[Dokumenteanhang]\r\n0=a.pdf\tA\t \t\t\r\n");
+
+    oeffnen([&] {
+        zeileKlicken("Łódź.txt");
+        benutzer::klicken(anhang.Anhang_Bez);
+        QTest::keyClicks(anhang.Anhang_Bez, "Stadtplan");
+        zeileKlicken("a.pdf");
+        EXPECT_TRUE(dialoge->texts("message").isEmpty());
+    });
+
+    EXPECT_EQ(
+        dialoge->texts("message"),
+        QStringList{"Die Bezeichnung dieser Dokumente kann nicht gespeichert werden, weil ihr Dateiname "
+                    "Zeichen enthält, die die Dokumentenliste nicht aufnehmen kann (Tabulator, "
+                    "Zeilenumbruch oder Zeichen außerhalb von Windows-1252):\n\rŁódź.txt"})
+        << "the unlabelled copy loses nothing";
+    EXPECT_EQ(fixtures::bytes(pool()), "[Dokumenteanhang]\r\n0=a.pdf\tA\t01.01.2024\t\t\r\n");
+}
+
+TEST_F(Dokumente, CopiesNamedWithATabOrALineBreakAreLeftOutAndEveryOtherRowIsSaved)
+{
+    datei(kopie("a.pdf"), "a", am(2024, 1, 1));
+    datei(kopie("Ange\tbot.pdf"), "von Hand", am(2024, 1, 1));
+    datei(kopie("Zeilen\numbruch.pdf"), "von Hand", am(2024, 1, 1));
+    fixtures::write(pool(), "[Dokumenteanhang]\r\n0=a.pdf\tA\t \t\t\r\n");
+
+    oeffnen([&] {
+        EXPECT_EQ(namen(), (QStringList{"a.pdf", "Ange\tbot.pdf", "Zeilen\numbruch.pdf"}));
+        zeileKlicken("a.pdf");
+        benutzer::klicken(anhang.Anhang_Bez);
+        anhang.Anhang_Bez->selectAll();
+        QTest::keyClicks(anhang.Anhang_Bez, "Angebot A");
+        zeileKlicken("Ange\tbot.pdf");
+        benutzer::klicken(anhang.Anhang_Bez);
+        QTest::keyClicks(anhang.Anhang_Bez, "Angebot B");
+    });
+
+    EXPECT_TRUE(dialoge->texts("error").isEmpty());
+    EXPECT_EQ(
+        dialoge->texts("message"),
+        QStringList{"Die Bezeichnung dieser Dokumente kann nicht gespeichert werden, weil ihr Dateiname "
+                    "Zeichen enthält, die die Dokumentenliste nicht aufnehmen kann (Tabulator, "
+                    "Zeilenumbruch oder Zeichen außerhalb von Windows-1252):\n\rAnge bot.pdf"});
+    EXPECT_EQ(fixtures::bytes(pool()), "[Dokumenteanhang]\r\n0=a.pdf\tAngebot A\t01.01.2024\t\t\r\n");
+
+    // Read back, the pool names the one copy it holds, and the others are listed as they are.
+    oeffnen([&] {
+        ASSERT_EQ(anhang.zeilen().size(), 3u);
+        EXPECT_EQ(spalten(anhang.zeilen().at(0)),
+                  (QStringList{"a.pdf", "Angebot A", "01.01.2024", " ", "", "nein", ""}));
+        EXPECT_EQ(anhang.zeilen().at(1).status, "Unbekannt");
+        EXPECT_EQ(anhang.zeilen().at(2).status, "Unbekannt");
+    });
 }
 
 TEST_F(Dokumente, RemovingDeletesTheCopyAndItsRowAndAFailedRemovalKeepsBoth)
