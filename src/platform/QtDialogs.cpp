@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include "Desktop.h"
+#include "Drucker.h"
 #include "Form.h"
 
 #include <QApplication>
@@ -148,7 +149,7 @@ QString QtDialogs::choosePrinter(QPrinter& printer)
     // The file goes to the print service by the printer's name; a PDF file is no printer there.
     QPrintDialog dialog(&printer, dialogParent());
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-    if (dialog.exec() != QDialog::Accepted || printer.outputFormat() != QPrinter::NativeFormat)
+    if (dialog.exec() != QDialog::Accepted || druckzielOffen(printer))
         return {};
     return printer.printerName();
 }
