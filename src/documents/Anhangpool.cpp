@@ -24,12 +24,12 @@ QString ohneRaender(const QString& text)
     return platform::windowsTrim(text);
 }
 
-// A name the Windows-1252 pool file cannot hold would come back with "?" in it and name no copy;
-// such a copy is left out and listed again as unlisted at the next opening.
+// A name the pool file cannot hold would come back as another name, or cut, and name no copy; such a
+// copy is left out and listed again as unlisted at the next opening.
 bool zuSchreiben(const Zeile& zeile)
 {
     const QString name = ohneRaender(zeile.datei);
-    return !name.isEmpty() && platform::fitsCp1252(name);
+    return !name.isEmpty() && poolTauglich(name);
 }
 
 // Letters alphabetically, letter case breaking ties only, as the list's sort has it.
@@ -51,6 +51,12 @@ bool gleicheDatei(const QString& a, const QString& b)
 }
 
 } // namespace
+
+bool poolTauglich(const QString& text)
+{
+    return platform::fitsCp1252(text) && !text.contains(u'\t') && !text.contains(u'\r') &&
+           !text.contains(u'\n');
+}
 
 std::vector<PoolEintrag> poolLesen(const QString& poolPfad)
 {
@@ -84,6 +90,17 @@ void Alles_in_Anhang_Pool_INI_speichern(const QString& poolPfad, const std::vect
         ++schluessel;
     }
     ini.save();
+}
+
+QStringList verloreneBezeichnungen(const std::vector<Zeile>& zeilen)
+{
+    QStringList namen;
+    for (const Zeile& zeile : zeilen) {
+        if (!ohneRaender(zeile.datei).isEmpty() && !zuSchreiben(zeile) &&
+            !ohneRaender(zeile.bezeichnung).isEmpty())
+            namen << zeile.datei;
+    }
+    return namen;
 }
 
 QString listenDatum(const std::optional<QDateTime>& zeit)
@@ -167,22 +184,32 @@ QString kopiePfad(const QString& ablage, const Zeile& zeile)
     return platform::joinPath(ablage, ohneRaender(zeile.datei));
 }
 
+QString nameImOrdner(const std::vector<platform::FolderFile>& ordner, const QString& name)
+{
+    QString gefunden;
+    for (const platform::FolderFile& datei : ordner) {
+        if (datei.name == name)
+            return datei.name;
+        // Of several spellings the same one wins whatever order the folder lists them in.
+        if (datei.name.compare(name, Qt::CaseInsensitive) == 0 &&
+            (gefunden.isEmpty() || datei.name < gefunden))
+            gefunden = datei.name;
+    }
+    return gefunden;
+}
+
 std::vector<Zeile> Anhang_Listview_Fuellen(const std::vector<PoolEintrag>& pool,
                                            const std::vector<platform::FolderFile>& ordner,
                                            const QString& ablage, const QString& hauptverz)
 {
-    auto imOrdner = [&](const QString& name) {
-        return std::any_of(ordner.begin(), ordner.end(), [&](const platform::FolderFile& f) {
-            return f.name.compare(name, Qt::CaseInsensitive) == 0;
-        });
-    };
-
     std::vector<Zeile> zeilen;
     for (const PoolEintrag& eintrag : pool) {
-        if (!imOrdner(eintrag.name))
+        // From here on the row names the file as it is, for its dates and for every command.
+        const QString name = nameImOrdner(ordner, eintrag.name);
+        if (name.isEmpty())
             continue;
         Zeile zeile;
-        zeile.datei = eintrag.name;
+        zeile.datei = name;
         zeile.bezeichnung = eintrag.bezeichnung;
         zeile.kopierDatum = listenDatum(platform::lastWriteTime(kopiePfad(ablage, zeile)));
         const QString quelle = quellPfadAufloesen(eintrag.quellPfad, hauptverz);
@@ -196,9 +223,10 @@ std::vector<Zeile> Anhang_Listview_Fuellen(const std::vector<PoolEintrag>& pool,
     for (const platform::FolderFile& datei : ordner) {
         if (datei.hidden)
             continue;
-        const bool gelistet = std::any_of(zeilen.begin(), zeilen.end(), [&](const Zeile& z) {
-            return ohneRaender(z.datei).compare(datei.name, Qt::CaseInsensitive) == 0;
-        });
+        // Listed rows carry the names as the folder holds them, so a second file that differs only
+        // in letter case is listed as well.
+        const bool gelistet =
+            std::any_of(zeilen.begin(), zeilen.end(), [&](const Zeile& z) { return z.datei == datei.name; });
         if (gelistet)
             continue;
         Zeile zeile;

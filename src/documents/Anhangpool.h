@@ -54,10 +54,17 @@ inline const QStringList ungueltige_EXTENSIONS = {".exe", ".com", ".bat", ".cmd"
 // platform::Error when the file is there but cannot be read.
 std::vector<PoolEintrag> poolLesen(const QString& poolPfad);
 
-// Rewrites the pool file whole and atomically from the rows (rows without a name, or with a name
-// outside Windows-1252, are left out); no rows leave no pool file. Throws platform::Error "In <path> kann
-// nicht geschrieben werden" and leaves the old file whole when the write fails.
+// Whether a name or path can go into the pool file and come back as it was: Windows-1252 only, and
+// no TAB, CR or LF, which would split or end its value.
+bool poolTauglich(const QString& text);
+
+// Rewrites the pool file whole and atomically from the rows (rows without a name, or with a name the
+// pool file cannot hold, are left out); no rows leave no pool file. Throws platform::Error "In <path>
+// kann nicht geschrieben werden" and leaves the old file whole when the write fails.
 void Alles_in_Anhang_Pool_INI_speichern(const QString& poolPfad, const std::vector<Zeile>& zeilen);
+
+// The names of the rows that the pool file leaves out although they carry a label, which is lost.
+QStringList verloreneBezeichnungen(const std::vector<Zeile>& zeilen);
 
 // A date as the list shows it, "dd.MM.yyyy" whatever the regional settings; a single blank for none.
 QString listenDatum(const std::optional<QDateTime>& zeit);
@@ -84,8 +91,13 @@ bool nieOeffnen(const QString& pfad);
 // A label as it goes into the pool file: TAB, CR and LF, which would break its value, as blanks.
 QString bezeichnungBereinigen(const QString& text);
 
-// The rows at opening: one per pool entry whose copy is in the store folder (in pool order), then
-// one per unlisted visible copy, sorted by file name. Marks and statuses are left to the age check.
+// The name of a copy as the store folder holds it: the exact name, else the name in another letter
+// case (a pool file written on Windows may spell it so); empty when there is none.
+QString nameImOrdner(const std::vector<platform::FolderFile>& ordner, const QString& name);
+
+// The rows at opening: one per pool entry whose copy is in the store folder (in pool order, named
+// as the folder holds the copy), then one per unlisted visible copy, sorted by file name. Marks and
+// statuses are left to the age check.
 std::vector<Zeile> Anhang_Listview_Fuellen(const std::vector<PoolEintrag>& pool,
                                            const std::vector<platform::FolderFile>& ordner,
                                            const QString& ablage, const QString& hauptverz);

@@ -42,12 +42,36 @@ QString ungueltigeEndungMeldung(const QString& pfad)
            pfad;
 }
 
-// A name the pool file, written in Windows-1252, could not give back would lose its entry.
+// A name shown in a message: a TAB or a line break in it would tear the message apart.
+QString lesbar(const QString& name)
+{
+    return anhang::bezeichnungBereinigen(name);
+}
+
+// A name the pool file could not give back would lose its entry.
 QString unspeicherbarMeldung(const QString& pfad)
 {
     return QStringLiteral("Der Dateiname oder Pfad enthält Zeichen, die in der Dokumentenliste nicht "
                           "gespeichert werden können:\n\r") +
-           pfad;
+           lesbar(pfad);
+}
+
+QString verloreneBezeichnungenMeldung(const QStringList& namen)
+{
+    QString text = QStringLiteral("Die Bezeichnung dieser Dokumente kann nicht gespeichert werden, weil ihr "
+                                  "Dateiname Zeichen enthält, die die Dokumentenliste nicht aufnehmen kann "
+                                  "(Tabulator, Zeilenumbruch oder Zeichen außerhalb von Windows-1252):");
+    for (const QString& name : namen)
+        text += QStringLiteral("\n\r") + lesbar(name);
+    return text;
+}
+
+const QString keinDrucker = QStringLiteral("Es ist kein Drucker eingerichtet.");
+
+QString abgelehntMeldung(const QStringList& pfade)
+{
+    return QStringLiteral("Der Druckdienst hat diese Dokumente nicht angenommen:\n\r") +
+           pfade.join(QStringLiteral("\n\r"));
 }
 
 } // namespace
@@ -90,6 +114,7 @@ void TFCockpitAnhang::FormActivate()
     for (const anhang::Zeile& zeile : liste)
         zeileZeigen(new QTreeWidgetItem(Anhang_ListView), zeile);
     Anhang_ListView->setCurrentItem(nullptr);
+    bezeichnungFreigeben();
     m_geoeffnet = true;
 
     Speicherort_Label->setText(QStringLiteral("Dokumentenpfad:  ") + ablage());
@@ -104,11 +129,10 @@ void TFCockpitAnhang::ordnerLesen()
     m_ordner = platform::folderFiles(ablage());
 }
 
-bool TFCockpitAnhang::imOrdner(const QString& name) const
+void TFCockpitAnhang::bezeichnungFreigeben()
 {
-    return std::any_of(m_ordner.begin(), m_ordner.end(), [&](const platform::FolderFile& f) {
-        return f.name.compare(name, Qt::CaseInsensitive) == 0;
-    });
+    // A label needs a row to go to: without one, what the user typed would be dropped.
+    Anhang_Bez->setEnabled(fokusZeile() != nullptr);
 }
 
 void TFCockpitAnhang::zeileZeigen(QTreeWidgetItem* item, const anhang::Zeile& zeile)
@@ -180,6 +204,9 @@ void TFCockpitAnhang::zurueckClick()
         Anhang_BezExit();
     if (m_geoeffnet) {
         const std::vector<anhang::Zeile> alle = zeilen();
+        const QStringList verloren = anhang::verloreneBezeichnungen(alle);
+        if (!verloren.isEmpty())
+            platform::dialogs().showMessage(verloreneBezeichnungenMeldung(verloren));
         platform::runCommand([&] {
             anhang::Alles_in_Anhang_Pool_INI_speichern(Vorlauf::Uebergabe_Anhang_pool_Datei_Pfad, alle);
         });
@@ -196,11 +223,17 @@ void TFCockpitAnhang::Anhang_einfuegenClick()
             platform::dialogs().showMessage(ungueltigeEndungMeldung(datei));
             return;
         }
-        const anhang::Zeile neu = anhang::neueZeile(datei, Vorlauf::Hauptverz, platform::today());
-        if (!platform::fitsCp1252(neu.datei) || !platform::fitsCp1252(neu.pfad)) {
+        anhang::Zeile neu = anhang::neueZeile(datei, Vorlauf::Hauptverz, platform::today());
+        if (!anhang::poolTauglich(neu.datei) || !anhang::poolTauglich(neu.pfad)) {
             platform::dialogs().showMessage(unspeicherbarMeldung(datei));
             return;
         }
+        // A copy there in another letter case is this document's copy: it is replaced, never joined
+        // by a second file that Windows could not tell apart from it.
+        ordnerLesen();
+        const QString vorhanden = anhang::nameImOrdner(m_ordner, neu.datei);
+        if (!vorhanden.isEmpty())
+            neu.datei = vorhanden;
         const QString kopie = anhang::kopiePfad(ablage(), neu);
         if (!platform::copyFileOver(datei, kopie)) {
             // The copy of the same name, if any, keeps its content and its row.
@@ -210,7 +243,7 @@ void TFCockpitAnhang::Anhang_einfuegenClick()
         }
         ordnerLesen();
         platform::setLastWriteTime(kopie, platform::now());
-        if (!imOrdner(neu.datei))
+        if (anhang::nameImOrdner(m_ordner, neu.datei) != neu.datei)
             continue;
         for (int i = 0; i < Anhang_ListView->topLevelItemCount(); ++i) {
             if (platform::windowsTrim(Anhang_ListView->topLevelItem(i)->text(spalteDatei)) == neu.datei) {
@@ -281,19 +314,27 @@ void TFCockpitAnhang::Orig_anzeigenClick()
 
 void TFCockpitAnhang::druckenClick()
 {
-    if (!platform::dialogs().printDialog(m_drucker))
+    if (platform::dialogs().printerNames().isEmpty()) {
+        platform::dialogs().showMessage(keinDrucker);
         return;
-    const QString drucker = m_drucker.printerName();
+    }
+    const QString drucker = platform::dialogs().choosePrinter(m_drucker);
+    if (drucker.isEmpty())
+        return;
+    QStringList abgelehnt;
     for (const anhang::Zeile& zeile : zeilen()) {
         if (!zeile.markiert)
             continue;
         const QString pfad = anhang::kopiePfad(ablage(), zeile);
         if (!platform::fileExists(pfad) || anhang::nieOeffnen(pfad))
-            return;
+            break;
         if (platform::dialogs().associatedProgram(pfad).isEmpty())
-            return;
-        platform::dialogs().shellPrintTo(pfad, drucker);
+            break;
+        if (!platform::dialogs().shellPrintTo(pfad, drucker))
+            abgelehnt << pfad;
     }
+    if (!abgelehnt.isEmpty())
+        platform::dialogs().showMessage(abgelehntMeldung(abgelehnt));
 }
 
 void TFCockpitAnhang::Anhang_entfernenClick()
@@ -309,5 +350,8 @@ void TFCockpitAnhang::Anhang_entfernenClick()
         platform::dialogs().beep();
         return;
     }
+    // Otherwise the list would focus the next row, and a second press would delete a copy the user
+    // never chose. The fields above the list go on showing the removed row.
+    Anhang_ListView->setCurrentItem(nullptr);
     delete zeile;
 }

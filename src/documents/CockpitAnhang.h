@@ -57,7 +57,6 @@ public:
     std::vector<anhang::Zeile> zeilen() const;
     // The row that has the keyboard focus mark; nullptr when none has.
     QTreeWidgetItem* fokusZeile() const;
-    QPrinter& drucker() { return m_drucker; }
 
     QWidget* Paintboxl_Title = nullptr;
     platform::Panel* Panel1 = nullptr;
@@ -91,7 +90,8 @@ private:
     anhang::Zeile zeileLesen(const QTreeWidgetItem* item) const;
     // The folder file list, read again from the store folder.
     void ordnerLesen();
-    bool imOrdner(const QString& name) const;
+    // The label field takes input only while a row has the focus mark.
+    void bezeichnungFreigeben();
     QString ablage() const;
 
     std::vector<platform::FolderFile> m_ordner;

@@ -238,6 +238,7 @@ void TFCockpitAnhang::layoutAufbauen()
         if (!gewaehlt.isEmpty())
             platform::runCommand([&] { Anhang_ListViewSelectItem(gewaehlt.constFirst()); });
     });
+    connect(Anhang_ListView, &QTreeWidget::currentItemChanged, this, [this] { bezeichnungFreigeben(); });
     connect(Anhang_Bez, &QLineEdit::editingFinished, this, guarded(this, &TFCockpitAnhang::Anhang_BezExit));
     connect(CheckBox1, &QCheckBox::clicked, this, guarded(this, &TFCockpitAnhang::CheckBox1Click));
     connect(zurueck, &QPushButton::clicked, this, guarded(this, &TFCockpitAnhang::zurueckClick));

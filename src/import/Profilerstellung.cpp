@@ -1,5 +1,6 @@
 #include "import/Profilerstellung.h"
 
+#include "platform/Cp1252.h"
 #include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/Strings.h"
@@ -142,8 +143,9 @@ QStringList markierteZeilen(const QStringList& zeilen, const QList<bool>& markie
 
 QString profilPfad(const QString& datenVerz, const QString& name)
 {
-    // Windows refuses such a name with "invalid name"; a profile saved here must open there.
-    if (!platform::isPlainNewName(name))
+    // Windows refuses such a name with "invalid name"; a profile saved here must open there, and a
+    // name Windows-1252 cannot hold would come out there as another name.
+    if (!platform::isPlainNewName(name) || !platform::fitsCp1252(name))
         throw platform::Error(QStringLiteral("E/A-Fehler %1").arg(123));
     const QString gefunden = platform::findNoCase(datenVerz, name);
     return gefunden.isEmpty() ? platform::joinPath(datenVerz, name) : gefunden;
@@ -156,7 +158,8 @@ void profilSpeichern(const QString& datenVerz, const QString& name, const QStrin
 
 QStringList profilLesen(const QString& datenVerz, const QString& name)
 {
-    return platform::readTextFile(profilPfad(datenVerz, name));
+    // The tool wrote it, in Windows-1252: a first line that begins like a byte-order mark is text.
+    return platform::readCp1252TextFile(profilPfad(datenVerz, name));
 }
 
 QString pdfKennung(const QString& dateiname)

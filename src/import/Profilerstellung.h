@@ -57,11 +57,13 @@ QList<bool> profilMarkierungen(const QStringList& liste, const QStringList& prof
 QStringList markierteZeilen(const QStringList& zeilen, const QList<bool>& markiert);
 
 // The profile file of a name in the profile data folder; the name becomes a file name, so one
-// that is not a plain new name (a device name of Windows included) throws platform::Error "E/A-Fehler 123".
+// that is not a plain new name (a device name of Windows included), or holds a character outside
+// Windows-1252, throws platform::Error "E/A-Fehler 123".
 QString profilPfad(const QString& datenVerz, const QString& name);
 // Writes the ticked module list lines under the profile name, replacing an earlier profile.
 void profilSpeichern(const QString& datenVerz, const QString& name, const QStringList& zeilen);
-// The lines of a saved profile; a missing or unreadable one throws platform::Error naming it.
+// The lines of a saved profile, read as Windows-1252 as it was written; a missing or unreadable one
+// throws platform::Error naming it.
 QStringList profilLesen(const QString& datenVerz, const QString& name);
 
 // The module identifier a source PDF is copied under: its name without the ".pdf" extension (any

@@ -33,15 +33,21 @@ public:
     virtual QString saveFileName(const QString& title, const QString& folder, const QString& filter) = 0;
     virtual QString selectDirectory(const QString& title, const QString& folder) = 0;
 
-    // The printer set-up and print dialogs on the shared printer; true for OK.
+    // The printer set-up dialog on the shared printer; true for OK.
     virtual bool printerSetup(QPrinter& printer) = 0;
-    virtual bool printDialog(QPrinter& printer) = 0;
+    // The printers the print service offers, by name; empty when none is set up.
+    virtual QStringList printerNames() = 0;
+    // The print dialog for files the print service prints (shellPrintTo): it offers the print
+    // service's printers only, never printing into a file, and starts at the printer's last choice.
+    // The chosen printer's name; empty when cancelled.
+    virtual QString choosePrinter(QPrinter& printer) = 0;
 
     // Shows a window modally and returns its result once it has closed.
     virtual int showModal(Form& form) = 0;
 
     // The desktop: open a file or address in its associated application (true when handed
-    // over), the program associated with a file's type (empty when none), print a file on a printer.
+    // over), the program associated with a file's type (empty when none), print a file on a printer
+    // (true once the print service took the file).
     virtual bool shellOpen(const QString& fileOrUrl) = 0;
     virtual QString associatedProgram(const QString& filePath) = 0;
     virtual bool shellPrintTo(const QString& filePath, const QString& printerName) = 0;

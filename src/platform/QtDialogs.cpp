@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include "Desktop.h"
+#include "Drucker.h"
 #include "Form.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -20,6 +23,7 @@ namespace platform {
 namespace {
 
 const QString applicationTitle = QStringLiteral("TarVik");
+constexpr int printServiceTimeoutMs = 30000;
 
 // Boxes and dialogs sit on the window the user is working in, so they come up in front of it.
 QWidget* dialogParent()
@@ -135,10 +139,19 @@ bool QtDialogs::printerSetup(QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtDialogs::printDialog(QPrinter& printer)
+QStringList QtDialogs::printerNames()
 {
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString QtDialogs::choosePrinter(QPrinter& printer)
+{
+    // The file goes to the print service by the printer's name; a PDF file is no printer there.
     QPrintDialog dialog(&printer, dialogParent());
-    return dialog.exec() == QDialog::Accepted;
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (dialog.exec() != QDialog::Accepted || druckzielOffen(printer))
+        return {};
+    return printer.printerName();
 }
 
 int QtDialogs::showModal(Form& form)
@@ -193,7 +206,16 @@ bool QtDialogs::shellPrintTo(const QString& filePath, const QString& printerName
     if (!printerName.isEmpty())
         arguments << QStringLiteral("-d") << printerName;
     arguments << file.absoluteFilePath();
-    return QProcess::startDetached(QStringLiteral("lp"), arguments);
+    // lp returns once the print service has the file, and says by its exit code whether it took it.
+    QProcess lp;
+    lp.setStandardInputFile(QProcess::nullDevice());
+    lp.start(QStringLiteral("lp"), arguments);
+    if (!lp.waitForFinished(printServiceTimeoutMs)) {
+        lp.kill();
+        lp.waitForFinished();
+        return false;
+    }
+    return lp.exitStatus() == QProcess::NormalExit && lp.exitCode() == 0;
 }
 
 } // namespace platform

@@ -20,7 +20,8 @@ public:
     QString selectDirectory(const QString& title, const QString& folder) override;
 
     bool printerSetup(QPrinter& printer) override;
-    bool printDialog(QPrinter& printer) override;
+    QStringList printerNames() override;
+    QString choosePrinter(QPrinter& printer) override;
 
     int showModal(Form& form) override;
 

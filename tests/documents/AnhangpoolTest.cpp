@@ -54,6 +54,56 @@ TEST(Quellpfade, ADocumentBelowTheProgramFolderIsStoredInTheWindowsRelativeForm)
     }
 }
 
+TEST(Ablage, APoolNameFindsItsCopyInAnyLetterCaseTheExactNameFirst)
+{
+    const std::vector<platform::FolderFile> ordner = {
+        {"bericht.pdf", false}, {"a.pdf", false}, {"A.pdf", false}, {"Z.PDF", false}, {".notiz", true}};
+    const struct
+    {
+        const char* name;
+        const char* gefunden;
+    } faelle[] = {
+        {"Bericht.PDF", "bericht.pdf"},
+        {"a.pdf", "a.pdf"},
+        {"A.pdf", "A.pdf"},
+        {"a.PDF", "A.pdf"},
+        {"z.pdf", "Z.PDF"},
+        {".NOTIZ", ".notiz"},
+        {"fehlt.pdf", ""},
+        {"bericht.pdf ", ""},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(anhang::nameImOrdner(ordner, fall.name), fall.gefunden);
+    }
+
+    // A pool entry is listed under the name it has on disk; its twin in another case is listed too.
+    const std::vector<anhang::Zeile> zeilen =
+        anhang::Anhang_Listview_Fuellen({{"BERICHT.pdf", "Bericht", " ", ""}, {"a.pdf", "Klein", " ", ""}},
+                                        ordner, "/nirgends", "/opt/tarvik/");
+    QStringList namen;
+    for (const anhang::Zeile& zeile : zeilen)
+        namen << zeile.datei + "|" + zeile.bezeichnung + "|" + zeile.status;
+    EXPECT_EQ(namen,
+              (QStringList{"A.pdf||Unbekannt", "a.pdf|Klein|", "bericht.pdf|Bericht|", "Z.PDF||Unbekannt"}));
+}
+
+TEST(Ablage, OnlyNamesThePoolFileGivesBackUnchangedGoIntoIt)
+{
+    const struct
+    {
+        const char* name;
+        bool tauglich;
+    } faelle[] = {
+        {"Bericht.pdf", true},    {"Müller & Söhne €.pdf", true}, {"Łódź.txt", false},
+        {"Ange\tbot.pdf", false}, {"Zeilen\numbruch.pdf", false}, {"Wagen\rrücklauf.pdf", false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(anhang::poolTauglich(QString::fromUtf8(fall.name)), fall.tauglich);
+    }
+}
+
 TEST(Listendaten, AreReadBackWithTheFormatTheyAreWrittenIn)
 {
     EXPECT_EQ(anhang::listenDatum(QDate(2024, 3, 5)), "05.03.2024");

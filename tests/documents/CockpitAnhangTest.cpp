@@ -264,22 +264,35 @@ TEST_F(Dokumente, AddingADocumentOfAListedNameReplacesItsCopyAndTheLabelTypedGoe
 
 TEST_F(Dokumente, NamesThePoolFileCannotHoldAreRefusedWhenAddedAndNeverWrittenAsBrokenEntries)
 {
-    const QString fremd = datei(draussen.path() + "/Отчёт.pdf", "x", am(2024, 2, 1));
+    const QString meldung = "Der Dateiname oder Pfad enthält Zeichen, die in der Dokumentenliste nicht "
+                            "gespeichert werden können:\n\r";
+    const struct
+    {
+        QString pfad;
+        QString gezeigt;
+    } faelle[] = {
+        {draussen.path() + "/Отчёт.pdf", draussen.path() + "/Отчёт.pdf"},
+        {draussen.path() + "/Ange\tbot.pdf", draussen.path() + "/Ange bot.pdf"},
+        {draussen.path() + "/Zeilen\r\numbruch/brief.pdf", draussen.path() + "/Zeilen  umbruch/brief.pdf"},
+    };
+    for (const auto& fall : faelle)
+        datei(fall.pfad, "x", am(2024, 2, 1));
     datei(kopie("Заметка.txt"), "von Hand", am(2024, 1, 1));
     datei(kopie("a.pdf"), "a", am(2024, 1, 1));
     fixtures::write(pool(), "[Dokumenteanhang]\r\n0=a.pdf\t\t \t\t\r\n");
 
     oeffnen([&] {
-        dialoge->answerFiles({fremd});
-        benutzer::klicken(anhang.Button1);
-        EXPECT_EQ(dialoge->texts("message"),
-                  QStringList{"Der Dateiname oder Pfad enthält Zeichen, die in der Dokumentenliste nicht "
-                              "gespeichert werden können:\n\r" +
-                              fremd});
-        EXPECT_EQ(namen(), (QStringList{"a.pdf", "Заметка.txt"}));
+        for (const auto& fall : faelle) {
+            SCOPED_TRACE(fall.gezeigt.toStdString());
+            dialoge->clear();
+            dialoge->answerFiles({fall.pfad});
+            benutzer::klicken(anhang.Button1);
+            EXPECT_EQ(dialoge->texts("message"), QStringList{meldung + fall.gezeigt});
+            EXPECT_EQ(namen(), (QStringList{"a.pdf", "Заметка.txt"}));
+        }
     });
 
-    EXPECT_FALSE(QFileInfo::exists(kopie("Отчёт.pdf")));
+    EXPECT_EQ(QDir(ablage()).entryList(QDir::Files), (QStringList{"a.pdf", "Заметка.txt"}));
     EXPECT_EQ(fixtures::bytes(pool()), "[Dokumenteanhang]\r\n0=a.pdf\t\t01.01.2024\t\t\r\n");
     // The copy stays in the store and is listed again, as a copy the pool does not name.
     oeffnen([&] {
@@ -295,10 +308,11 @@ TEST_F(Dokumente, ALabelGoesToTheFocusedRowWithTabsAndLineBreaksAsBlanks)
     fixtures::write(pool(), "[Dokumenteanhang]\r\n0=a.pdf\tA\t \t\t\r\n1=b.pdf\tB\t \t\t\r\n");
 
     oeffnen([&] {
-        // Nothing is focused yet: a label typed goes nowhere.
+        // Nothing is focused yet: the field takes nothing.
         anhang.Anhang_Bez->setFocus();
         QTest::keyClicks(anhang.Anhang_Bez, "verloren");
         QTest::keyClick(anhang.Anhang_Bez, Qt::Key_Return);
+        EXPECT_EQ(anhang.Anhang_Bez->text(), "");
 
         zeileKlicken("b.pdf");
         EXPECT_EQ(anhang.Anhang_Bez->text(), "B");
@@ -456,30 +470,31 @@ TEST_F(Dokumente, PrintingSendsTheMarkedCopiesToTheChosenPrinterUpToTheFirstThat
     for (const char* name : {"a.pdf", "b.pdf", "c.pdf", "d.pdf", "e.pdf"})
         datei(kopie(name), "k", am(2024, 1, 1));
     dialoge->setAssociatedProgram("/usr/bin/okular");
+    dialoge->setPrinterNames({"Büro", "Flur"});
 
     oeffnen([&] {
         for (const char* name : {"a.pdf", "b.pdf", "d.pdf", "e.pdf"})
             zeile(name)->setCheckState(0, Qt::Checked);
 
-        dialoge->answerPrinter(false);
+        dialoge->answerPrinterChoice("");
         benutzer::klicken(anhang.drucken);
-        EXPECT_EQ(aufrufe(), QStringList{"printDialog"});
+        EXPECT_EQ(aufrufe(), (QStringList{"printerNames", "choosePrinter"}));
 
         dialoge->clear();
-        dialoge->answerPrinter(true);
+        dialoge->answerPrinterChoice("Flur");
         benutzer::klicken(anhang.drucken);
         EXPECT_EQ(dialoge->texts("printTo"),
                   (QStringList{kopie("a.pdf"), kopie("b.pdf"), kopie("d.pdf"), kopie("e.pdf")}));
         for (const ScriptedDialogs::Call& aufruf : dialoge->calls()) {
             if (aufruf.kind == "printTo") {
-                EXPECT_EQ(aufruf.details, QStringList{anhang.drucker().printerName()});
+                EXPECT_EQ(aufruf.details, QStringList{"Flur"});
             }
         }
 
         // The second marked copy is gone: only the first is printed, without a message.
         dialoge->clear();
         ASSERT_TRUE(platform::deleteFile(kopie("b.pdf")));
-        dialoge->answerPrinter(true);
+        dialoge->answerPrinterChoice("Büro");
         benutzer::klicken(anhang.drucken);
         EXPECT_EQ(dialoge->texts("printTo"), QStringList{kopie("a.pdf")});
         EXPECT_TRUE(dialoge->texts("message").isEmpty());
@@ -487,11 +502,199 @@ TEST_F(Dokumente, PrintingSendsTheMarkedCopiesToTheChosenPrinterUpToTheFirstThat
         // A copy without an associated program stops the printing there.
         dialoge->clear();
         dialoge->setAssociatedProgram("");
-        dialoge->answerPrinter(true);
+        dialoge->answerPrinterChoice("Büro");
         benutzer::klicken(anhang.drucken);
-        EXPECT_EQ(aufrufe(), (QStringList{"printDialog", "associatedProgram"}));
+        EXPECT_EQ(aufrufe(), (QStringList{"printerNames", "choosePrinter", "associatedProgram"}));
 
         EXPECT_EQ(anhang.zeilen().at(0).markiert, true) << "marks stay";
+    });
+}
+
+TEST_F(Dokumente, PrintingSaysWhenNoPrinterIsSetUpAndWhichDocumentsThePrintServiceRefused)
+{
+    for (const char* name : {"a.pdf", "b.pdf"})
+        datei(kopie(name), "k", am(2024, 1, 1));
+    dialoge->setAssociatedProgram("/usr/bin/okular");
+
+    oeffnen([&] {
+        benutzer::klicken(anhang.CheckBox1);
+
+        // Without a printer there is nothing to choose, and nothing goes to the print service.
+        benutzer::klicken(anhang.drucken);
+        EXPECT_EQ(aufrufe(), (QStringList{"printerNames", "message"}));
+        EXPECT_EQ(dialoge->texts("message"), QStringList{"Es ist kein Drucker eingerichtet."});
+
+        dialoge->clear();
+        dialoge->setPrinterNames({"Büro"});
+        dialoge->setPrintToResult(false);
+        dialoge->answerPrinterChoice("Büro");
+        benutzer::klicken(anhang.drucken);
+        EXPECT_EQ(dialoge->texts("printTo"), (QStringList{kopie("a.pdf"), kopie("b.pdf")}))
+            << "a refused document stops none after it";
+        EXPECT_EQ(dialoge->texts("message"),
+                  QStringList{"Der Druckdienst hat diese Dokumente nicht angenommen:\n\r" + kopie("a.pdf") +
+                              "\n\r" + kopie("b.pdf")});
+    });
+}
+
+TEST_F(Dokumente, ASecondRemovalRightAfterTheFirstRemovesNothingMore)
+{
+    for (const char* name : {"a.pdf", "b.pdf", "c.pdf"})
+        datei(kopie(name), "k", am(2024, 1, 1));
+    fixtures::write(pool(), "[Dokumenteanhang]\r\n0=a.pdf\tA\t \t\\a.pdf\t\r\n1=b.pdf\tB\t \t\\b.pdf\t\r\n"
+                            "2=c.pdf\tC\t \t\\c.pdf\t\r\n");
+
+    oeffnen([&] {
+        zeileKlicken("b.pdf");
+        benutzer::klicken(anhang.Button2);
+        benutzer::klicken(anhang.Button2);
+
+        EXPECT_EQ(namen(), (QStringList{"a.pdf", "c.pdf"}));
+        EXPECT_EQ(anhang.fokusZeile(), nullptr);
+        EXPECT_TRUE(anhang.Anhang_ListView->selectedItems().isEmpty());
+        // The fields go on showing the removed row, and take no label for it.
+        EXPECT_EQ(anhang.Anhang_Bez->text(), "B");
+        EXPECT_EQ(anhang.Ori_Pfad_Name->text(), "\\b.pdf");
+        EXPECT_FALSE(anhang.Anhang_Bez->isEnabled());
+    });
+
+    EXPECT_EQ(QDir(ablage()).entryList(QDir::Files), (QStringList{"a.pdf", "c.pdf"}));
+    EXPECT_EQ(fixtures::bytes(pool()), "[Dokumenteanhang]\r\n"
+                                       "0=a.pdf\tA\t01.01.2024\t\\a.pdf\t\r\n"
+                                       "1=c.pdf\tC\t01.01.2024\t\\c.pdf\t\r\n");
+}
+
+TEST_F(Dokumente, ACopyNamedInAnotherLetterCaseIsTheFileAsTheStoreHoldsItForEveryCommand)
+{
+    // Written on Windows: the pool spells the copy otherwise than the store folder does.
+    datei(haupt("Vorlagen/Bericht.PDF"), "neue Fassung", am(2024, 2, 15));
+    datei(kopie("bericht.pdf"), "alte Fassung", am(2024, 1, 1));
+    fixtures::write(pool(),
+                    "[Dokumenteanhang]\r\n0=Bericht.PDF\tJahresbericht\t \t\\Vorlagen\\Bericht.PDF\t\r\n");
+    dialoge->setAssociatedProgram("/usr/bin/okular");
+    dialoge->setPrinterNames({"Büro"});
+
+    oeffnen([&] {
+        ASSERT_EQ(anhang.zeilen().size(), 1u);
+        EXPECT_EQ(spalten(anhang.zeilen().at(0)),
+                  (QStringList{"bericht.pdf", "Jahresbericht", "01.01.2024", "15.02.2024", "veraltet", "OK ",
+                               "\\Vorlagen\\Bericht.PDF"}));
+        EXPECT_TRUE(anhang.zeilen().at(0).markiert);
+
+        zeileKlicken("bericht.pdf");
+        benutzer::klicken(anhang.Button3);
+        dialoge->answerPrinterChoice("Büro");
+        benutzer::klicken(anhang.drucken);
+        EXPECT_EQ(dialoge->texts("shellOpen"), QStringList{kopie("bericht.pdf")});
+        EXPECT_EQ(dialoge->texts("printTo"), QStringList{kopie("bericht.pdf")});
+
+        benutzer::klicken(anhang.PaintBox1);
+        EXPECT_EQ(anhang.zeilen().at(0).status, "aktuell");
+        EXPECT_EQ(QDir(ablage()).entryList(QDir::Files), QStringList{"bericht.pdf"});
+        EXPECT_EQ(fixtures::bytes(kopie("bericht.pdf")), "neue Fassung");
+    });
+    EXPECT_EQ(fixtures::bytes(pool()),
+              "[Dokumenteanhang]\r\n0=bericht.pdf\tJahresbericht\t05.03.2024\t\\Vorlagen\\Bericht.PDF\t\r\n");
+
+    // Adding the document again replaces that copy; removing it deletes it.
+    const QString nochmal = datei(draussen.path() + "/BERICHT.pdf", "dritte Fassung", am(2024, 3, 1));
+    oeffnen([&] {
+        dialoge->answerFiles({nochmal});
+        benutzer::klicken(anhang.Button1);
+        EXPECT_EQ(namen(), QStringList{"bericht.pdf"});
+        EXPECT_EQ(QDir(ablage()).entryList(QDir::Files), QStringList{"bericht.pdf"});
+        EXPECT_EQ(fixtures::bytes(kopie("bericht.pdf")), "dritte Fassung");
+
+        benutzer::klicken(anhang.Button2);
+        EXPECT_TRUE(namen().isEmpty());
+        EXPECT_TRUE(QDir(ablage()).entryList(QDir::Files).isEmpty());
+    });
+    EXPECT_FALSE(QFileInfo::exists(pool()));
+}
+
+TEST_F(Dokumente, ALabelTypedBeforeAddingIsNeverDropped)
+{
+    datei(kopie("a.pdf"), "a", am(2024, 1, 1));
+    fixtures::write(pool(), "[Dokumenteanhang]\r\n0=a.pdf\tA\t \t\t\r\n");
+    const QString neu = datei(draussen.path() + "/vertrag.pdf", "v", am(2024, 3, 1));
+
+    oeffnen([&] {
+        // No row has the focus yet: the field takes no text that would have nowhere to go.
+        benutzer::klicken(anhang.Anhang_Bez);
+        QTest::keyClicks(anhang.Anhang_Bez, "Mietvertrag");
+        EXPECT_EQ(anhang.Anhang_Bez->text(), "");
+
+        dialoge->answerFiles({neu});
+        benutzer::klicken(anhang.Button1);
+        ASSERT_TRUE(anhang.Anhang_Bez->isEnabled());
+        benutzer::klicken(anhang.Anhang_Bez);
+        anhang.Anhang_Bez->selectAll();
+        QTest::keyClicks(anhang.Anhang_Bez, "Mietvertrag");
+    });
+
+    EXPECT_EQ(fixtures::bytes(pool()), "[Dokumenteanhang]\r\n"
+                                       "0=a.pdf\tA\t01.01.2024\t\t\r\n"
+                                       "1=vertrag.pdf\tMietvertrag\t05.03.2024\t" +
+                                           neu.toUtf8() + "\t\r\n");
+}
+
+TEST_F(Dokumente, ALabelForACopyNamedOutsideWindows1252IsNamedAsLostWhenLeaving)
+{
+    datei(kopie("Łódź.txt"), "von Hand", am(2024, 1, 1));
+    datei(kopie("Заметка.txt"), "von Hand", am(2024, 1, 1));
+    datei(kopie("a.pdf"), "a", am(2024, 1, 1));
+    fixtures::write(pool(), "[Dokumenteanhang]\r\n0=a.pdf\tA\t \t\t\r\n");
+
+    oeffnen([&] {
+        zeileKlicken("Łódź.txt");
+        benutzer::klicken(anhang.Anhang_Bez);
+        QTest::keyClicks(anhang.Anhang_Bez, "Stadtplan");
+        zeileKlicken("a.pdf");
+        EXPECT_TRUE(dialoge->texts("message").isEmpty());
+    });
+
+    EXPECT_EQ(
+        dialoge->texts("message"),
+        QStringList{"Die Bezeichnung dieser Dokumente kann nicht gespeichert werden, weil ihr Dateiname "
+                    "Zeichen enthält, die die Dokumentenliste nicht aufnehmen kann (Tabulator, "
+                    "Zeilenumbruch oder Zeichen außerhalb von Windows-1252):\n\rŁódź.txt"})
+        << "the unlabelled copy loses nothing";
+    EXPECT_EQ(fixtures::bytes(pool()), "[Dokumenteanhang]\r\n0=a.pdf\tA\t01.01.2024\t\t\r\n");
+}
+
+TEST_F(Dokumente, CopiesNamedWithATabOrALineBreakAreLeftOutAndEveryOtherRowIsSaved)
+{
+    datei(kopie("a.pdf"), "a", am(2024, 1, 1));
+    datei(kopie("Ange\tbot.pdf"), "von Hand", am(2024, 1, 1));
+    datei(kopie("Zeilen\numbruch.pdf"), "von Hand", am(2024, 1, 1));
+    fixtures::write(pool(), "[Dokumenteanhang]\r\n0=a.pdf\tA\t \t\t\r\n");
+
+    oeffnen([&] {
+        EXPECT_EQ(namen(), (QStringList{"a.pdf", "Ange\tbot.pdf", "Zeilen\numbruch.pdf"}));
+        zeileKlicken("a.pdf");
+        benutzer::klicken(anhang.Anhang_Bez);
+        anhang.Anhang_Bez->selectAll();
+        QTest::keyClicks(anhang.Anhang_Bez, "Angebot A");
+        zeileKlicken("Ange\tbot.pdf");
+        benutzer::klicken(anhang.Anhang_Bez);
+        QTest::keyClicks(anhang.Anhang_Bez, "Angebot B");
+    });
+
+    EXPECT_TRUE(dialoge->texts("error").isEmpty());
+    EXPECT_EQ(
+        dialoge->texts("message"),
+        QStringList{"Die Bezeichnung dieser Dokumente kann nicht gespeichert werden, weil ihr Dateiname "
+                    "Zeichen enthält, die die Dokumentenliste nicht aufnehmen kann (Tabulator, "
+                    "Zeilenumbruch oder Zeichen außerhalb von Windows-1252):\n\rAnge bot.pdf"});
+    EXPECT_EQ(fixtures::bytes(pool()), "[Dokumenteanhang]\r\n0=a.pdf\tAngebot A\t01.01.2024\t\t\r\n");
+
+    // Read back, the pool names the one copy it holds, and the others are listed as they are.
+    oeffnen([&] {
+        ASSERT_EQ(anhang.zeilen().size(), 3u);
+        EXPECT_EQ(spalten(anhang.zeilen().at(0)),
+                  (QStringList{"a.pdf", "Angebot A", "01.01.2024", " ", "", "nein", ""}));
+        EXPECT_EQ(anhang.zeilen().at(1).status, "Unbekannt");
+        EXPECT_EQ(anhang.zeilen().at(2).status, "Unbekannt");
     });
 }
 

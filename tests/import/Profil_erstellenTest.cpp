@@ -292,7 +292,7 @@ TEST_F(ProfilErstellenTest, AProfileNameThatIsNoPlainNameIsRefused)
         ankreuzen(fenster.CheckListBox1, "INF.2 Rechenzentrum sowie Serverraum");
         for (const QString& name :
              {QString(""), QString("   "), QString("../Kommunen"), QString("BSI_Bausteine_PDF/x"),
-              QString("Kommunen "), QString("Kom?munen"), QString("NUL")}) {
+              QString("Kommunen "), QString("Kom?munen"), QString("NUL"), QString("Łódź")}) {
             SCOPED_TRACE(name.toStdString());
             dialoge->clear();
             fenster.ComboBox1->setEditText(name);

@@ -188,6 +188,18 @@ TEST_F(ProfilDateien, AProfileIsSavedAndReadBackUnderItsName)
               "Datei " + tmp.filePath("Bund") + " kann nicht geöffnet werden. No such file or directory");
 }
 
+TEST_F(ProfilDateien, AProfileReadsBackAsWrittenWhateverItsFirstLineBeginsWith)
+{
+    // In Windows-1252 these are the bytes of a UTF-8 and of the two UTF-16 byte-order marks.
+    for (const QString& anfang : {QString("ï»¿"), QString("ÿþ"), QString("þÿ")}) {
+        SCOPED_TRACE(anfang.toStdString());
+        const QStringList zeilen = {anfang + "SYS.1.1 Allgemeiner Server", "INF.2 Rechenzentrum, Räume"};
+        profilSpeichern(tmp.path(), "Kommunen", zeilen);
+        EXPECT_TRUE(fixtures::bytes(tmp.filePath("Kommunen")).startsWith(anfang.toLatin1()));
+        EXPECT_EQ(profilLesen(tmp.path(), "Kommunen"), zeilen);
+    }
+}
+
 TEST_F(ProfilDateien, ANameThatIsNoPlainFileNameIsRefusedBeforeAnyFileIsTouched)
 {
     const QString neben = QFileInfo(tmp.path()).dir().filePath("nebenan");
@@ -195,7 +207,7 @@ TEST_F(ProfilDateien, ANameThatIsNoPlainFileNameIsRefusedBeforeAnyFileIsTouched)
     for (const QString& name :
          {QString(), QString("   "), QString("../nebenan"), QString("a/b"), QString("a\\b"), QString(".."),
           QString("Kom:munen"), QString("Kommunen "), QString("Kommunen."), QString("Kom\tmunen"),
-          QString("CON"), QString("lpt1.txt")}) {
+          QString("CON"), QString("lpt1.txt"), QString("Łódź")}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_EQ(fehlerVon([&] { profilSpeichern(tmp.path(), name, {"SYS.1.1 Server"}); }),
                   "E/A-Fehler 123");

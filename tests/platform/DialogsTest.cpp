@@ -4,10 +4,13 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -41,20 +44,25 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Acts on the message box once its own modal loop shows it; gives up rather than act on nothing.
-void whenBoxShows(std::function<void(QMessageBox*)> action, int triesLeft = 100)
+// Acts on the dialog once its own modal loop shows it; gives up rather than act on nothing.
+template <typename Dialog> void whenShows(std::function<void(Dialog*)> action, int triesLeft = 100)
 {
     QTimer::singleShot(0, [action, triesLeft] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            action(box);
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            action(dialog);
             return;
         }
         if (triesLeft == 0) {
-            ADD_FAILURE() << "no message box came up";
+            ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " came up";
             return;
         }
-        whenBoxShows(action, triesLeft - 1);
+        whenShows(action, triesLeft - 1);
     });
+}
+
+void whenBoxShows(std::function<void(QMessageBox*)> action)
+{
+    whenShows(std::move(action));
 }
 
 QStringList buttonTexts(const QMessageBox* box)
@@ -116,7 +124,8 @@ TEST(DialogSeam, ScriptedDialogsRecordsCallsInOrderAndAnswersFromItsQueues)
     d->answerFiles({QStringLiteral("/x/1.txt"), QStringLiteral("/x/2.txt")});
     d->answerDirectory(QStringLiteral("/daten"));
     d->answerPrinter(true);
-    d->answerPrinter(false);
+    d->answerPrinterChoice(QString());
+    d->setPrinterNames({QStringLiteral("Büro")});
     d->setAssociatedProgram(QStringLiteral("/usr/bin/viewer"));
     d->setShellOpenResult(false);
 
@@ -133,7 +142,8 @@ TEST(DialogSeam, ScriptedDialogsRecordsCallsInOrderAndAnswersFromItsQueues)
               (QStringList{QStringLiteral("/x/1.txt"), QStringLiteral("/x/2.txt")}));
     EXPECT_EQ(seam.selectDirectory(QStringLiteral("Ordner"), QString()), QStringLiteral("/daten"));
     EXPECT_TRUE(seam.printerSetup(printer));
-    EXPECT_FALSE(seam.printDialog(printer));
+    EXPECT_EQ(seam.printerNames(), QStringList{QStringLiteral("Büro")});
+    EXPECT_EQ(seam.choosePrinter(printer), QString());
     seam.showError(QStringLiteral("Kaputt"));
     seam.beep();
     EXPECT_FALSE(seam.shellOpen(QStringLiteral("https://example.org")));
@@ -141,8 +151,8 @@ TEST(DialogSeam, ScriptedDialogsRecordsCallsInOrderAndAnswersFromItsQueues)
     EXPECT_TRUE(seam.shellPrintTo(QStringLiteral("/daten/a.pdf"), QStringLiteral("Büro")));
 
     EXPECT_EQ(d->kinds(), (QStringList{"confirm", "message", "confirm", "openFile", "saveFile", "openFiles",
-                                       "selectDirectory", "printerSetup", "printDialog", "error", "beep",
-                                       "shellOpen", "associatedProgram", "printTo"}));
+                                       "selectDirectory", "printerSetup", "printerNames", "choosePrinter",
+                                       "error", "beep", "shellOpen", "associatedProgram", "printTo"}));
     EXPECT_EQ(d->texts(QStringLiteral("confirm")),
               (QStringList{QStringLiteral("Löschen?"), QStringLiteral("Speichern?")}));
     EXPECT_EQ(d->calls().at(3).details, (QStringList{QStringLiteral("/daten"), QStringLiteral("P|*.prj")}));
@@ -173,10 +183,10 @@ TEST(DialogSeam, ACallWithNothingQueuedFailsTheTestAndAnswersNoOrCancel)
              QPrinter printer;
              return !s.printerSetup(printer);
          }},
-        {"printDialog",
+        {"choosePrinter",
          [](Dialogs& s) {
              QPrinter printer;
-             return !s.printDialog(printer);
+             return s.choosePrinter(printer).isEmpty();
          }},
         {"modal \"Massnahmen\"",
          [](Dialogs& s) {
@@ -359,8 +369,10 @@ TEST_F(AssociatedProgram, PrintToHandsTheFileToLpWithoutAShell)
     writeFile(path("bin/lp"),
               "#!/bin/sh\n"
               "out=\"$(dirname \"$0\")/lp-args\"\n"
-              "printf '%s\\n' \"$@\" > \"$out.part\" && mv \"$out.part\" \"$out\"\n",
+              "printf '%s\\n' \"$@\" > \"$out.part\" && mv \"$out.part\" \"$out\"\n"
+              "case \"$*\" in *abgelehnt*) echo 'lp: Drucker nicht bereit' >&2; exit 1;; esac\n",
               true);
+    writeFile(path("abgelehnt.txt"), "Abgelehnt\n");
     writeFile(path("-liste.txt"), "Liste\n");
     const QString oldCurrent = QDir::currentPath();
     const auto restore = qScopeGuard([&] { QDir::setCurrent(oldCurrent); });
@@ -386,6 +398,39 @@ TEST_F(AssociatedProgram, PrintToHandsTheFileToLpWithoutAShell)
     }
     EXPECT_FALSE(qt.shellPrintTo(path("fehlt.txt"), QStringLiteral("Büro")));
     EXPECT_FALSE(qt.shellPrintTo(path("bin"), QStringLiteral("Büro")));
+    EXPECT_FALSE(qt.shellPrintTo(path("abgelehnt.txt"), QStringLiteral("Büro")))
+        << "the print service refused the file";
+}
+
+TEST(QtPrintDialog, ChoosingAPrinterOffersThePrintServicesPrintersOnlyAndNeverAFile)
+{
+    QtDialogs qt;
+    EXPECT_EQ(qt.printerNames(), QPrinterInfo::availablePrinterNames());
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "accepted" : "cancelled");
+        // Left in PDF output by an earlier print: accepting it still names no printer.
+        QPrinter printer;
+        printer.setOutputFileName(QDir::temp().filePath(QStringLiteral("tarvik-nie.pdf")));
+        QStringList offered = {QStringLiteral("nothing shown")};
+        whenShows<QPrintDialog>([&](QPrintDialog* dialog) {
+            EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintToFile));
+            const auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            ASSERT_NE(printers, nullptr);
+            offered.clear();
+            for (int i = 0; i < printers->count(); ++i) {
+                if (!printers->itemText(i).isEmpty())
+                    offered << printers->itemText(i);
+            }
+            accept ? dialog->accept() : dialog->reject();
+        });
+        const QString chosen = qt.choosePrinter(printer);
+        if (accept)
+            EXPECT_TRUE(chosen.isEmpty() || QPrinterInfo::availablePrinterNames().contains(chosen))
+                << chosen.toStdString();
+        else
+            EXPECT_EQ(chosen, QString());
+        EXPECT_EQ(offered, QPrinterInfo::availablePrinterNames());
+    }
 }
 
 TEST(QtMessageBoxes, NoticeAndErrorCarryTheProgramTitleAndAnOkButton)

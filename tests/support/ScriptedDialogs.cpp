@@ -23,12 +23,14 @@ template <typename T> bool take(std::deque<T>& queue, T& answer)
 ScriptedDialogs::~ScriptedDialogs()
 {
     const std::size_t unused = m_confirmAnswers.size() + m_fileAnswers.size() + m_filesAnswers.size() +
-                               m_directoryAnswers.size() + m_printerAnswers.size() + m_modalScripts.size();
+                               m_directoryAnswers.size() + m_printerAnswers.size() + m_printerChoices.size() +
+                               m_modalScripts.size();
     if (unused > 0)
         ADD_FAILURE() << "ScriptedDialogs: " << unused << " unused answer(s): confirm "
                       << m_confirmAnswers.size() << ", file " << m_fileAnswers.size() << ", files "
                       << m_filesAnswers.size() << ", directory " << m_directoryAnswers.size() << ", printer "
-                      << m_printerAnswers.size() << ", modal " << m_modalScripts.size();
+                      << m_printerAnswers.size() << ", printer choice " << m_printerChoices.size()
+                      << ", modal " << m_modalScripts.size();
 }
 
 void ScriptedDialogs::answerConfirm(bool yes)
@@ -56,6 +58,11 @@ void ScriptedDialogs::answerPrinter(bool ok)
     m_printerAnswers.push_back(ok);
 }
 
+void ScriptedDialogs::answerPrinterChoice(const QString& name)
+{
+    m_printerChoices.push_back(name);
+}
+
 void ScriptedDialogs::onModal(std::function<int(platform::Form&)> script)
 {
     m_modalScripts.push_back(std::move(script));
@@ -71,9 +78,14 @@ void ScriptedDialogs::setShellOpenResult(bool handedOver)
     m_shellOpenResult = handedOver;
 }
 
-void ScriptedDialogs::setPrintToResult(bool started)
+void ScriptedDialogs::setPrinterNames(const QStringList& names)
 {
-    m_printToResult = started;
+    m_printerNames = names;
+}
+
+void ScriptedDialogs::setPrintToResult(bool taken)
+{
+    m_printToResult = taken;
 }
 
 QStringList ScriptedDialogs::kinds() const
@@ -179,13 +191,19 @@ bool ScriptedDialogs::printerSetup(QPrinter&)
     return ok;
 }
 
-bool ScriptedDialogs::printDialog(QPrinter&)
+QStringList ScriptedDialogs::printerNames()
 {
-    record(QStringLiteral("printDialog"), {});
-    bool ok = false;
-    if (!take(m_printerAnswers, ok))
-        reportUnanswered(QStringLiteral("printDialog"), {});
-    return ok;
+    record(QStringLiteral("printerNames"), {});
+    return m_printerNames;
+}
+
+QString ScriptedDialogs::choosePrinter(QPrinter&)
+{
+    record(QStringLiteral("choosePrinter"), {});
+    QString name;
+    if (!take(m_printerChoices, name))
+        reportUnanswered(QStringLiteral("choosePrinter"), {});
+    return name;
 }
 
 int ScriptedDialogs::showModal(platform::Form& form)

@@ -23,9 +23,9 @@ class ScriptedDialogs : public platform::Dialogs
 {
 public:
     // kind: message, confirm, error, beep, openFile, openFiles, saveFile, selectDirectory,
-    // printerSetup, printDialog, modal, shellOpen, associatedProgram, printTo.
+    // printerSetup, printerNames, choosePrinter, modal, shellOpen, associatedProgram, printTo.
     // text: the message, the dialog's title, the form's objectName or the file; empty for
-    // beep and the printer dialogs. details: the folder and filter of a file dialog, the
+    // beep and the printer calls. details: the folder and filter of a file dialog, the
     // printer of printTo.
     struct Call
     {
@@ -41,14 +41,18 @@ public:
     void answerFile(const QString& path); // openFileName and saveFileName; "" is cancel
     void answerFiles(const QStringList& paths);
     void answerDirectory(const QString& path);
-    void answerPrinter(bool ok); // printerSetup and printDialog
+    void answerPrinter(bool ok);                   // printerSetup
+    void answerPrinterChoice(const QString& name); // choosePrinter; "" is cancel
     // Runs with the form after beginModal() and activateOnce(); its return is the modal result
     // (form.result() after the window closed itself with closeModal()).
     void onModal(std::function<int(platform::Form&)> script);
     // Standing answers, not used up.
     void setAssociatedProgram(const QString& program);
     void setShellOpenResult(bool handedOver);
-    void setPrintToResult(bool started);
+    // The print service's printers; none until set, as on a machine without a print service.
+    void setPrinterNames(const QStringList& names);
+    // Whether the print service takes the files handed to it (shellPrintTo).
+    void setPrintToResult(bool taken);
 
     const std::vector<Call>& calls() const { return m_calls; }
     QStringList kinds() const;
@@ -64,7 +68,8 @@ public:
     QString saveFileName(const QString& title, const QString& folder, const QString& filter) override;
     QString selectDirectory(const QString& title, const QString& folder) override;
     bool printerSetup(QPrinter& printer) override;
-    bool printDialog(QPrinter& printer) override;
+    QStringList printerNames() override;
+    QString choosePrinter(QPrinter& printer) override;
     int showModal(platform::Form& form) override;
     bool shellOpen(const QString& fileOrUrl) override;
     QString associatedProgram(const QString& filePath) override;
@@ -80,8 +85,10 @@ private:
     std::deque<QStringList> m_filesAnswers;
     std::deque<QString> m_directoryAnswers;
     std::deque<bool> m_printerAnswers;
+    std::deque<QString> m_printerChoices;
     std::deque<std::function<int(platform::Form&)>> m_modalScripts;
     QString m_associatedProgram;
+    QStringList m_printerNames;
     bool m_shellOpenResult = true;
     bool m_printToResult = true;
 };
