@@ -48,9 +48,6 @@ void Projekt::Projekt_Pfade_setzen(const QString& Projekt_Bez)
                                 &m_pfade.Anwender_server_Pfad, &m_pfade.Anwender_Infra_Pfad})
         platform::createEmptyFile(*plan);
 
-    // Whatever the plan holds now came from another project: no save may write it into this one.
-    m_offeneRubrik = Rubrik::Keine;
-    m_geoeffneteRubrik.clear();
     emit pfadeGesetzt(Projekt_Bez);
 }
 
@@ -71,6 +68,8 @@ bool Projekt::laden(const QString& name)
     m_projektdaten = std::move(daten);
     emit projektdatenGeaendert();
     m_plan.setGridRows(3);
+    // Nothing of the plan shown before may be written into this project.
+    rubrikSchliessen();
     allgemeinOeffnen();
     return true;
 }
@@ -129,6 +128,8 @@ void Projekt::planeAnlegen(const QString& name, int pausenlaenge, const std::fun
     m_pfade.Aktuelles_Projekt_Verz = m_pfade.Projekte_verz + name;
     m_pfade.Aktuelles_Projekt = name;
     Projekt_Pfade_setzen(name);
+    // The plan is built anew and belongs to no area: no save point may write it anywhere.
+    rubrikSchliessen();
 
     // The general plan is built below the rows the plan already has; emptied, they are not
     // written.
@@ -229,10 +230,15 @@ void Projekt::planSpeichern()
         Speicher_Massnahmen(m_geoeffneteRubrik, m_plan);
 }
 
-void Projekt::planLeeren()
+void Projekt::rubrikSchliessen()
 {
     m_geoeffneteRubrik.clear();
     m_offeneRubrik = Rubrik::Keine;
+}
+
+void Projekt::planLeeren()
+{
+    rubrikSchliessen();
     notizSchliessen();
     m_plan.beginUpdate();
     m_plan.setGridRows(2);

@@ -46,10 +46,9 @@ public:
     const platform::StringGridModel& kapitel() const { return m_kapitel; }
 
     // Sets the paths of the project in Aktuelles_Projekt_Verz, creates its "Memos" folder and the
-    // missing empty plan files of the four other areas, and closes the open area, whose plan
-    // belongs to no file of this project. Throws platform::Error, changing no path, when that
-    // folder is not an existing folder directly inside Projekte; a failure after the paths were
-    // set leaves them set.
+    // missing empty plan files of the four other areas. Throws platform::Error, changing no path,
+    // when that folder is not an existing folder directly inside Projekte; a failure after the
+    // paths were set leaves them set.
     void Projekt_Pfade_setzen(const QString& Projekt_Bez);
 
     // Opens the named project (its folder's name): its paths (all of them as they were when that
@@ -157,6 +156,8 @@ signals:
 
 private:
     void flagSetzen(bool& flag, bool wert);
+    // No open area: the plan is saved nowhere until an area is opened.
+    void rubrikSchliessen();
     void gesamtKostenSetzen(const QString& einheit);
 
     Vorlauf::Pfade& m_pfade;
