@@ -4,7 +4,6 @@
 #include "platform/Form.h"
 #include "workspace/Hauptfenster.h"
 
-#include <QColor>
 #include <QStringList>
 
 class QAction;
