@@ -67,8 +67,9 @@ public:
     // that name exists, whatever its letter case.
     bool projektordnerAnlegen(const QString& name);
     // Makes the new project in its folder the current one and builds its general, IT systems and
-    // IT infrastructure plans from their catalogues in the plan, one after the other, each
-    // below the rows the plan already has, with note keys "A", "S" and "R", and saves each.
+    // IT infrastructure plans from their catalogues in the plan, one after the other, with note
+    // keys "A", "S" and "R", and saves each: the general plan below the rows the plan already has
+    // (emptied), the other two below one empty row.
     // `fortschritt` is told 33 when the general plan is saved, and 66 and 96 when the IT systems
     // and the IT infrastructure catalogues are in, each after a pause of `pausenlaenge`
     // milliseconds. Afterwards the project data hold the new name and the plan holds the IT
