@@ -7,7 +7,7 @@ class Form;
 }
 
 // What the workspace windows need of the main window, so that they do not depend on its
-// library: the main window implements it. The open project itself is no part of the window; the
+// library: the main window implements it. The open project does not live in the window; the
 // workspace windows reach it directly.
 class Hauptfenster
 {
