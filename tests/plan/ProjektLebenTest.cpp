@@ -24,7 +24,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <optional>
+#include <functional>
 
 namespace {
 
@@ -235,32 +235,32 @@ TEST_F(ProjektLebenTest, AFileThatCannotBeReadIsNeverSavedOverAndItsChangeStaysP
     aktivieren();
     fixtures::write(Vorlauf::Stammdaten_Pfad, "[Diverses]\r\nUnternehm_Leitung=Frau Alt\r\n");
     fixtures::write(Vorlauf::Projektdaten_Pfad, "[Projektdaten]\r\nBezeichnung=Altes Rathaus\r\n");
-    // The change flag that must stay set, where the file has one: how it is read and set.
-    struct Flag
-    {
-        bool (Projekt::*lesen)() const;
-        void (Projekt::*setzen)(bool);
-    };
+    Projekt& projekt = offen;
     const struct
     {
         const char* was;
         QString pfad;
-        std::optional<Flag> geaendert;
+        // The change flag that must stay set, where the file has one: how it is set and read.
+        std::function<void(bool)> setzen;
+        std::function<bool()> geaendert;
     } faelle[] = {
         {"plan", rathaus + "/Allgemeinplan",
-         Flag{&Projekt::Massnahmen_Daten_wurden_veraendert, &Projekt::setMassnahmen_Daten_wurden_veraendert}},
+         [&projekt](bool wert) { projekt.setMassnahmen_Daten_wurden_veraendert(wert); },
+         [&projekt] { return projekt.Massnahmen_Daten_wurden_veraendert(); }},
         {"master data", Vorlauf::Stammdaten_Pfad,
-         Flag{&Projekt::Stammdaten_wurden_veraendert, &Projekt::setStammdaten_wurden_veraendert}},
+         [&projekt](bool wert) { projekt.setStammdaten_wurden_veraendert(wert); },
+         [&projekt] { return projekt.Stammdaten_wurden_veraendert(); }},
         {"project data", Vorlauf::Projektdaten_Pfad,
-         Flag{&Projekt::Projektdaten_wurden_veraendert, &Projekt::setProjektdaten_wurden_veraendert}},
-        {"settings", Vorlauf::Einstellung_Pfad, std::nullopt},
+         [&projekt](bool wert) { projekt.setProjektdaten_wurden_veraendert(wert); },
+         [&projekt] { return projekt.Projektdaten_wurden_veraendert(); }},
+        {"settings", Vorlauf::Einstellung_Pfad, {}, {}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
         dialoge->clear();
         const QByteArray vorher = fixtures::bytes(fall.pfad);
-        if (fall.geaendert)
-            (offen.*fall.geaendert->setzen)(true);
+        if (fall.setzen)
+            fall.setzen(true);
         const fixtures::UnreadableFiles unlesbar({fall.pfad});
 
         fenster.Beenden1->trigger();
@@ -271,9 +271,9 @@ TEST_F(ProjektLebenTest, AFileThatCannotBeReadIsNeverSavedOverAndItsChangeStaysP
             << fehler[0].toStdString();
         EXPECT_TRUE(dialoge->texts("confirm").isEmpty());
         EXPECT_EQ(fixtures::bytes(fall.pfad), vorher);
-        if (fall.geaendert) {
-            EXPECT_TRUE((offen.*fall.geaendert->lesen)()) << "the next save point writes again";
-            (offen.*fall.geaendert->setzen)(false);
+        if (fall.setzen) {
+            EXPECT_TRUE(fall.geaendert()) << "the next save point writes again";
+            fall.setzen(false);
         }
     }
 }
