@@ -405,7 +405,9 @@ void StringGrid::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    if (target != currentIndex() && !enterCell(target)) {
+    // Every click is a cell entry, on the current cell too: a click on the entry that is current
+    // already must still do what a click on it does (jump, place a list), as in the old grid.
+    if (!enterCell(target)) {
         event->accept();
         return;
     }

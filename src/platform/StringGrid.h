@@ -95,7 +95,8 @@ public:
 
 signals:
     // A cell is about to become current; the old cell is still current while it runs.
-    // Fires for mouse and keyboard moves and for setRow/setCol, not for setSelection.
+    // Fires for every left click on a data cell (the current one included), for keyboard moves
+    // and setRow/setCol that change the cell, and never for setSelection.
     void selectCell(int col, int row, bool* canSelect);
     // After a cell was painted by the grid, so a handler can paint over it; rect is in the
     // painter's coordinates.

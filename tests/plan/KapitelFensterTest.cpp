@@ -86,6 +86,35 @@ TEST_F(KapitelFensterTest, ChoosingAChapterEntersItsRowAndShowsItsNote)
     EXPECT_TRUE(dialoge->calls().empty());
 }
 
+TEST_F(KapitelFensterTest, AClickOnTheCurrentEntryJumpsToo)
+{
+    ASSERT_TRUE(QDir().mkpath(Vorlauf::cat_Verz));
+    fixtures::write(Vorlauf::cat_Verz + "/SYS.1.1.pdf", "%PDF");
+
+    // Right after the load the first entry is the current one.
+    ASSERT_EQ(fenster.Kapitel_grid->row(), 0);
+    eintragWaehlen(0);
+    EXPECT_EQ(grid()->row(), 4);
+    EXPECT_EQ(grid()->col(), 2);
+    EXPECT_EQ(fenster.InfoMemo->toPlainText(), "Raumhinweis");
+
+    // An entry jumped to before, left for another row and chosen again.
+    eintragWaehlen(1);
+    zelleBetreten(3, 5);
+    eintragWaehlen(1);
+    EXPECT_EQ(grid()->row(), 1);
+    EXPECT_EQ(grid()->col(), 2);
+    EXPECT_EQ(fenster.InfoMemo->toPlainText(), "Serverhinweis");
+
+    // A double click on it opens the document of its chapter, not of the row left.
+    zelleBetreten(3, 5);
+    const QPoint mitte = fenster.Kapitel_grid->viewport()->mapTo(
+        fenster.Kapitel_grid->window(),
+        fenster.Kapitel_grid->cellRect(0, 1).center() - fenster.Kapitel_grid->viewport()->pos());
+    QTest::mouseDClick(fenster.Kapitel_grid->window()->windowHandle(), Qt::LeftButton, {}, mitte);
+    EXPECT_EQ(dialoge->texts("shellOpen"), QStringList{Vorlauf::cat_Verz + "/SYS.1.1.pdf"});
+}
+
 TEST_F(KapitelFensterTest, EntriesWithoutARowOfThePlanDoNothing)
 {
     zelleBetreten(3, 2);

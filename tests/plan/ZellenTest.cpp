@@ -324,6 +324,41 @@ TEST_F(ZellenTest, DeleteOfTheDateLeavesNoOverlayAndTheNextEntryWorks)
     EXPECT_EQ(grid()->cell(6, 2), "");
 }
 
+TEST_F(ZellenTest, AClickOnTheCurrentCellLaysItsListOverItAgain)
+{
+    const struct
+    {
+        const char* fall;
+        int col;
+        std::function<void()> vorher;
+        platform::ComboBox* liste;
+    } faelle[] = {
+        // Delete in the date makes the priority cell current without a cell entry.
+        {"priority after Delete in the date", 7,
+         [&] {
+             zelleBetreten(6, 2);
+             QTest::keyClick(grid(), Qt::Key_Delete);
+             ASSERT_EQ(grid()->col(), 7);
+         },
+         fenster.PrioCombo},
+        {"person list hidden by scrolling", 3,
+         [&] {
+             zelleBetreten(3, 2);
+             grid()->verticalScrollBar()->setValue(1);
+             ASSERT_FALSE(fenster.PersonenCombo->isVisible());
+         },
+         fenster.PersonenCombo},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        grid()->verticalScrollBar()->setValue(0);
+        fall.vorher();
+        zelleKlicken(fall.col, 2);
+        EXPECT_TRUE(fall.liste->isVisible());
+        EXPECT_EQ(fall.liste->geometry().topLeft(), zelleAufDerSeite(fall.col, 2).topLeft());
+    }
+}
+
 TEST_F(ZellenTest, DeleteInAListEmptiesItsCell)
 {
     for (const auto& fall : listenMitZelltext()) {

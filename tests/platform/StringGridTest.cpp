@@ -334,7 +334,6 @@ TEST_F(ShownGrid, NoCellEntryWithoutAMoveToAnotherDataCell)
         {"setRow to the current row", [this] { grid.setRow(1); }, {1, 1}},
         {"setRow to the title row", [this] { grid.setRow(0); }, {1, 1}},
         {"setCol to the number column", [this] { grid.setCol(0); }, {1, 1}},
-        {"click on the current cell", [this] { click(1, 1); }, {1, 1}},
         {"click on a title",
          [this] {
              QTest::mouseClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {},
@@ -348,9 +347,7 @@ TEST_F(ShownGrid, NoCellEntryWithoutAMoveToAnotherDataCell)
          },
          {1, 1}},
         {"right click on another cell", [this] { click(3, 3, Qt::RightButton); }, {1, 1}},
-        {"ctrl click on the current cell",
-         [this] { click(1, 1, Qt::LeftButton, Qt::ControlModifier); },
-         {1, 1}},
+        {"right click on the current cell", [this] { click(1, 1, Qt::RightButton); }, {1, 1}},
         {"arrow up from the first row", [this] { QTest::keyClick(&grid, Qt::Key_Up); }, {1, 1}},
         {"arrow left from the first column", [this] { QTest::keyClick(&grid, Qt::Key_Left); }, {1, 1}},
     };
@@ -361,6 +358,41 @@ TEST_F(ShownGrid, NoCellEntryWithoutAMoveToAnotherDataCell)
         c.run();
         EXPECT_TRUE(log.entries.empty());
         EXPECT_EQ(current(grid), c.after);
+        const QModelIndexList selected = grid.selectionModel()->selectedIndexes();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.at(0), grid.currentIndex());
+    }
+}
+
+TEST_F(ShownGrid, EveryLeftClickOnTheCurrentCellIsACellEntry)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> run;
+        bool allow;
+    };
+    const Case cases[] = {
+        {"click", [this] { click(1, 1); }, true},
+        {"ctrl click", [this] { click(1, 1, Qt::LeftButton, Qt::ControlModifier); }, true},
+        {"refused click", [this] { click(1, 1); }, false},
+        // The second press of a double click is the double click, not another entry.
+        {"double click",
+         [this] {
+             // Through the window, so the events come as the window system delivers a double click.
+             QTest::mouseDClick(grid.windowHandle(), Qt::LeftButton, {},
+                                grid.viewport()->mapTo(&grid, inViewport(1, 1)));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.setSelection(1, 1);
+        CellEntries log(grid, c.allow);
+        c.run();
+        ASSERT_EQ(log.entries.size(), 1u);
+        EXPECT_EQ(log.entries[0].target, QPoint(1, 1));
+        EXPECT_EQ(current(grid), QPoint(1, 1));
         const QModelIndexList selected = grid.selectionModel()->selectedIndexes();
         ASSERT_EQ(selected.size(), 1);
         EXPECT_EQ(selected.at(0), grid.currentIndex());
@@ -411,7 +443,8 @@ TEST_F(ShownGrid, DraggingDoesNotWalkTheCurrentCell)
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grid.viewport(), &drag);
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, to);
-    EXPECT_TRUE(log.entries.empty());
+    ASSERT_EQ(log.entries.size(), 1u) << "the press alone";
+    EXPECT_EQ(log.entries[0].target, QPoint(1, 1));
     EXPECT_EQ(current(grid), QPoint(1, 1));
     EXPECT_EQ(grid.selectionModel()->selectedIndexes().size(), 1);
 }
