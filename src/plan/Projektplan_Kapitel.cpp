@@ -60,8 +60,8 @@ void TFProjektplan::entfernenClick()
     const auto Z = kapitelzeile(Kapitel_grid->cell(1, eintrag), Projekt_Grid->gridModel());
     if (!Z)
         return;
-    if (!platform::dialogs().confirm("Möchten Sie " + platform::windowsTrim(Kapitel_grid->cell(0, eintrag)) +
-                                     " wirklich entfernen ?"))
+    if (!platform::dialogs().confirmDestructive(
+            "Möchten Sie " + platform::windowsTrim(Kapitel_grid->cell(0, eintrag)) + " wirklich entfernen ?"))
         return;
     const int letzte = kapitelEntfernen(Projekt_Grid->gridModel(), *Z);
     // A list left over a cleared row would give it a value again, and the empty chapter row

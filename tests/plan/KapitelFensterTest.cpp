@@ -170,7 +170,7 @@ TEST_F(KapitelFensterTest, RemovingAChapterMarksItsRowsAndTheSaveLeavesThemOut)
         eintragWaehlen(f.eintrag);
         dialoge->answerConfirm(true);
         klicken(fenster.entfernen);
-        EXPECT_EQ(dialoge->texts("confirm"), QStringList{f.frage});
+        EXPECT_EQ(dialoge->texts("confirmDestructive"), QStringList{f.frage});
         EXPECT_EQ(massnahmen(), f.danach);
         EXPECT_EQ(fenster.Kapitel_grid->cell(0, f.eintrag), "entfernt");
         EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);

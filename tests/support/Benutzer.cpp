@@ -3,11 +3,14 @@
 #include "platform/StringGrid.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace benutzer {
@@ -81,6 +84,21 @@ void waehlen(QComboBox* liste, const QString& text)
     const QPoint punkt = ansicht->visualRect(ansicht->model()->index(i, 0)).center();
     QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {}, punkt);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ansicht->isVisible(); }));
+}
+
+void wennBoxErscheint(std::function<void(QMessageBox*)> antwort, int versuche)
+{
+    QTimer::singleShot(0, [antwort, versuche] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            antwort(box);
+            return;
+        }
+        if (versuche == 0) {
+            ADD_FAILURE() << "no message box came up";
+            return;
+        }
+        wennBoxErscheint(antwort, versuche - 1);
+    });
 }
 
 } // namespace benutzer

@@ -3,8 +3,11 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 class QLineEdit;
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -41,5 +44,9 @@ void einfuegen(QWidget* w, const QString& text);
 
 // Opens the list's popup and clicks the entry with this text.
 void waehlen(QComboBox* liste, const QString& text);
+
+// Answers the next message box once its own modal loop shows it, as the user in front of it does;
+// fails the test rather than act on nothing.
+void wennBoxErscheint(std::function<void(QMessageBox*)> antwort, int versuche = 100);
 
 } // namespace benutzer
