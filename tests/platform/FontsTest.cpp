@@ -1,11 +1,15 @@
 #include "platform/Fonts.h"
+#include "platform/DatePicker.h"
 
+#include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +63,25 @@ TEST(QtTexte, QtsOwnButtonsSpeakGerman)
     EXPECT_EQ(knoepfe.button(QDialogButtonBox::Cancel)->text().remove(u'&'), "Abbrechen");
     EXPECT_EQ(knoepfe.button(QDialogButtonBox::Yes)->text().remove(u'&'), "Ja");
     EXPECT_EQ(knoepfe.button(QDialogButtonBox::No)->text().remove(u'&'), "Nein");
+}
+
+// The test programs run with LANG=C, as a machine without a German locale does.
+TEST(Sprache, TheDatePickersCalendarNamesMonthsAndDaysInGermanUnderAnyLanguage)
+{
+    platform::DatePicker picker;
+    picker.setDate(QDate(2026, 12, 7));
+    QCalendarWidget* kalender = picker.calendarWidget();
+    ASSERT_NE(kalender, nullptr);
+    const auto* monat = kalender->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    ASSERT_NE(monat, nullptr);
+    EXPECT_EQ(monat->text(), "Dezember");
+    const auto* tage = kalender->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(tage, nullptr);
+    QStringList kopf;
+    for (int spalte = 0; spalte < tage->model()->columnCount(); ++spalte)
+        kopf << tage->model()->index(0, spalte).data().toString();
+    EXPECT_EQ(kopf, (QStringList{"Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa.", "So."}));
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), "1.234,5");
 }
 
 } // namespace
