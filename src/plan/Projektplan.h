@@ -260,6 +260,8 @@ private:
     // The row the lists and the date picker were last laid over: they write only there, and
     // are hidden as soon as the current row moves away from it without a cell entry.
     int m_ueberlagerteZeile = 0;
+    // A decimal separator was typed into the open cost editor: the cost has ended there.
+    bool m_kostenBeendet = false;
     QAction* m_standardEintrag = nullptr;
     // The note the memo shows: its key and notes folder, empty while it shows none.
     QString m_notizSchluessel;

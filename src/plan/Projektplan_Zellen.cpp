@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
+#include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/Regional.h"
 #include "platform/StringGrid.h"
@@ -162,6 +163,7 @@ void TFProjektplan::Projekt_GridMouseDown()
 
 void TFProjektplan::Projekt_GridGetEditText(int, int)
 {
+    m_kostenBeendet = false;
     Kosten_wurden_veraendert = true;
 }
 
@@ -192,6 +194,20 @@ void TFProjektplan::Projekt_GridKeyDown(int* Key)
 
 void TFProjektplan::Projekt_GridKeyPress(QChar* Key)
 {
+    // Costs are whole euros. "12,50" typed the German way must not become 1250: the separator
+    // ends the cost, and the cents after it are dropped until the editor closes.
+    if (Projekt_Grid->col() == Spalte::Kosten) {
+        if (*Key == u',' || *Key == u'.') {
+            *Key = QChar();
+            m_kostenBeendet = true;
+            platform::dialogs().beep();
+            return;
+        }
+        if (m_kostenBeendet && Projekt_Grid->isEditorOpen()) {
+            *Key = QChar();
+            return;
+        }
+    }
     // Only costs and priorities can be typed, and both take digits only.
     if (!istZiffer(*Key))
         *Key = QChar();

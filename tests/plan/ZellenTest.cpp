@@ -271,6 +271,38 @@ TEST_F(ZellenTest, TypedCellsTakeDigitsOnlyAndTheTotalFollows)
     }
 }
 
+TEST_F(ZellenTest, ACostIsWholeEurosAndASeparatorEndsIt)
+{
+    const struct
+    {
+        const char* getippt;
+        const char* kosten;
+        int pieptoene;
+    } faelle[] = {
+        {"12,50", "12", 1},
+        {"7.5", "7", 1},
+        {"3,,4", "3", 2},
+        {"45", "45", 0},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        zelleBetreten(4, 3);
+        dialoge->clear();
+        tippen(grid(), fall.getippt);
+        ASSERT_TRUE(benutzer::editorSchliessen(grid()));
+        EXPECT_EQ(grid()->cell(4, 3), fall.kosten);
+        EXPECT_EQ(dialoge->kinds(), QStringList(fall.pieptoene, "beep"));
+
+        // The next editor takes digits again.
+        QLineEdit* editor = benutzer::editorOeffnen(grid());
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_End);
+        tippen(grid(), "0");
+        ASSERT_TRUE(benutzer::editorSchliessen(grid()));
+        EXPECT_EQ(grid()->cell(4, 3), QString(fall.kosten) + "0");
+    }
+}
+
 TEST_F(ZellenTest, DeleteInTheGrid)
 {
     const struct
