@@ -11,6 +11,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
@@ -297,6 +298,21 @@ TEST_F(KapitelFensterTest, SearchStepsThroughTheRowsAndStartsAgainAfterTheEnd)
     EXPECT_EQ(dialoge->texts("message"), QStringList{ende});
     weitersuchen();
     EXPECT_EQ(grid()->row(), 5);
+}
+
+TEST_F(KapitelFensterTest, WhatIsTypedIntoTheOpenedFindDialogIsTheNewSearch)
+{
+    // At the first opening and again after a search, typed at once into whatever has the keyboard.
+    for (const QString text : {"brandschutz", "authentisierung"}) {
+        SCOPED_TRACE(text.toStdString());
+        klicken(fenster.suchen);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == fenster.FindDialog1; }));
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(fenster.FindDialog1->findText(), text);
+    }
+    EXPECT_EQ(grid()->row(), 3);
+    EXPECT_TRUE(dialoge->calls().empty()) << "no end of the table";
 }
 
 TEST_F(KapitelFensterTest, ASearchHitMovesNeitherTheNoteNorTheLists)
