@@ -50,7 +50,9 @@ void TFProjektplan::Kapitel_gridSelectCell(int /*ACol*/, int ARow, bool* /*CanSe
     if (Projekt_Grid->row() != *zeile)
         return;
     Projekt_Grid->setCol(Spalte::Massnahme);
-    Projekt_Grid->scrollTo(Projekt_Grid->gridModel().cellIndex(Spalte::Massnahme, *zeile));
+    // The chapter at the top, its requirements below it.
+    Projekt_Grid->scrollTo(Projekt_Grid->gridModel().cellIndex(Spalte::Massnahme, *zeile),
+                           QAbstractItemView::PositionAtTop);
     Projekt_Grid->setFocus();
 }
 
@@ -134,5 +136,7 @@ void TFProjektplan::FindDialog1Find()
     const QItemSelection zeile(model.cellIndex(Projekt_Grid->fixedCols(), r),
                                model.cellIndex(Projekt_Grid->colCount() - 1, r));
     Projekt_Grid->selectionModel()->select(zeile, QItemSelectionModel::Select);
-    Projekt_Grid->scrollTo(model.cellIndex(Projekt_Grid->col(), r));
+    Projekt_Grid->scrollTo(model.cellIndex(Projekt_Grid->col(), r), QAbstractItemView::PositionAtTop);
+    // A hit in the row a list lies over moves that row to the top too, away from the list.
+    listenVerbergen();
 }

@@ -1,5 +1,6 @@
 #include "plan/Projektplan.h"
 #include "platform/ComboBox.h"
+#include "platform/DatePicker.h"
 #include "platform/FindDialog.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,6 +116,42 @@ TEST_F(KapitelFensterTest, AClickOnTheCurrentEntryJumpsToo)
         fenster.Kapitel_grid->cellRect(0, 1).center() - fenster.Kapitel_grid->viewport()->pos());
     QTest::mouseDClick(fenster.Kapitel_grid->window()->windowHandle(), Qt::LeftButton, {}, mitte);
     EXPECT_EQ(dialoge->texts("shellOpen"), QStringList{Vorlauf::cat_Verz + "/SYS.1.1.pdf"});
+}
+
+TEST_F(KapitelFensterTest, AJumpOrASearchHitShowsItsRowAtTheTop)
+{
+    const struct
+    {
+        const char* fall;
+        std::function<void()> springen;
+        int zeile;
+    } faelle[] = {
+        {"chapter jump", [&] { eintragWaehlen(0); }, 4},
+        {"search hit",
+         [&] {
+             suchen("brandschutz");
+             weitersuchen();
+         },
+         5},
+    };
+    // A grid a few rows high, so the row could also be shown at its bottom edge.
+    grid()->resize(grid()->width(), 70);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        grid()->scrollToTop();
+        fall.springen();
+        EXPECT_EQ(grid()->row(), fall.zeile);
+        EXPECT_EQ(grid()->topRow(), fall.zeile);
+    }
+
+    // A hit in the row the date picker lies over: the row moves up, the picker does not follow.
+    zelleBetreten(6, 5);
+    grid()->scrollToTop();
+    ASSERT_TRUE(fenster.DateTimePicker1->isVisible());
+    suchen("brandschutz");
+    weitersuchen();
+    EXPECT_EQ(grid()->topRow(), 5);
+    EXPECT_FALSE(fenster.DateTimePicker1->isVisible());
 }
 
 TEST_F(KapitelFensterTest, EntriesWithoutARowOfThePlanDoNothing)
