@@ -99,6 +99,7 @@ StringGrid::StringGrid(QWidget* parent)
 
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &StringGrid::topLeftChanged);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &StringGrid::topLeftChanged);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &StringGrid::followDraggedWidth);
     connect(m_model, &StringGridModel::gridColsChanged, this, &StringGrid::followGridCols);
     connect(m_model, &QAbstractItemModel::modelReset, this, &StringGrid::followReset);
     // Widths set inside a bracket were kept back until the view has its final columns.
@@ -176,6 +177,17 @@ void StringGrid::setColWidth(int col, int width)
         applyLayout();
     else
         applyColWidth(col);
+}
+
+bool StringGrid::columnSizing() const
+{
+    return m_columnSizing;
+}
+
+void StringGrid::setColumnSizing(bool enabled)
+{
+    m_columnSizing = enabled;
+    horizontalHeader()->setSectionResizeMode(enabled ? QHeaderView::Interactive : QHeaderView::Fixed);
 }
 
 void StringGrid::setDefaultRowHeight(int height)
@@ -478,6 +490,12 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event)
         // The fixed cells belong to the grid: a press on them is a press in the grid.
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
             emitMouseDown(static_cast<QMouseEvent*>(event), static_cast<QWidget*>(watched));
+        if (watched == horizontalHeader()->viewport()) {
+            if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+                m_sizingByMouse = true;
+            else if (event->type() == QEvent::MouseButtonRelease)
+                m_sizingByMouse = false;
+        }
         if (event->type() == QEvent::MouseButtonDblClick)
             emit doubleClicked();
     }
@@ -602,6 +620,18 @@ void StringGrid::applyColWidth(int col)
         setColumnHidden(column, false);
         setColumnWidth(column, width);
     }
+}
+
+void StringGrid::followDraggedWidth(int column, int oldWidth, int newWidth)
+{
+    Q_UNUSED(oldWidth);
+    // The grid's own layout resizes sections too (showing, hiding, a reset); those widths come
+    // from m_colWidths already and must not be written back.
+    if (!m_columnSizing || !m_sizingByMouse || newWidth <= 0)
+        return;
+    const int col = column + fixedCols();
+    if (col >= 0 && col < int(m_colWidths.size()))
+        m_colWidths[std::size_t(col)] = newWidth;
 }
 
 void StringGrid::restoreCurrent()

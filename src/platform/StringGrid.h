@@ -53,6 +53,10 @@ public:
     // Column widths in pixels; -1 and 0 hide the column.
     int colWidth(int col) const;
     void setColWidth(int col, int width);
+    // Whether the user may drag the widths of the shown data columns at their titles' edges;
+    // a dragged width is the column's width from then on. Off for a new grid.
+    bool columnSizing() const;
+    void setColumnSizing(bool enabled);
     void setDefaultRowHeight(int height);
 
     // The cells of one row, and the row as comma text. Setting a row's text clears the row and
@@ -157,6 +161,8 @@ private:
     // Column widths, header sizes and visibility, after any change to the view's shape.
     void applyLayout();
     void applyColWidth(int col);
+    // A width the user dragged at a title's edge.
+    void followDraggedWidth(int column, int oldWidth, int newWidth);
     // A model reset forgets the current cell; the grid keeps it as the old grid did.
     void restoreCurrent();
 
@@ -173,6 +179,9 @@ private:
     // While the grid hands a key to the editor it just opened, which must not run it again.
     bool m_forwardingKey = false;
     bool m_moveRefused = false;
+    bool m_columnSizing = false;
+    // While a mouse button is down on the titles: a width that changes then is the user's.
+    bool m_sizingByMouse = false;
 };
 
 } // namespace platform

@@ -752,6 +752,33 @@ TEST_F(ShownGrid, ColumnWidthsHideAndShowAndOutliveBulkChanges)
     EXPECT_TRUE(grid.verticalHeader()->isHidden());
 }
 
+TEST_F(ShownGrid, ColumnsTakeADraggedWidthOnlyWhereSizingIsOn)
+{
+    const struct
+    {
+        const char* name;
+        bool sizing;
+        int after;
+    } cases[] = {{"sizing off", false, 64}, {"sizing on", true, 104}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.setColWidth(2, 64);
+        grid.setColWidth(4, 0);
+        grid.setColumnSizing(c.sizing);
+        benutzer::spalteZiehen(&grid, 2, 40);
+        EXPECT_EQ(grid.colWidth(2), c.after);
+        EXPECT_EQ(grid.cellRect(2, 1).width(), c.after);
+        // The dragged width outlives a change of the grid's shape; a hidden column stays hidden.
+        grid.setRowCount(15);
+        grid.beginUpdate();
+        grid.setColCount(8);
+        grid.endUpdate();
+        EXPECT_EQ(grid.cellRect(2, 1).width(), c.after);
+        EXPECT_TRUE(grid.cellRect(4, 1).isEmpty());
+        EXPECT_EQ(grid.colWidth(4), 0);
+    }
+}
+
 TEST_F(ShownGrid, ViewFollowsChangesMadeOnTheModelAlone)
 {
     platform::StringGridModel& cells = grid.gridModel();

@@ -27,6 +27,9 @@ void klicken(QWidget* w, QPoint punkt);
 // Whether the cell becomes current is the grid's decision; the click asserts nothing.
 void zelleKlicken(platform::StringGrid* grid, int col, int row);
 
+// Drags the right edge of the column's title by `um` pixels, as the user sizes a column.
+void spalteZiehen(platform::StringGrid* grid, int col, int um);
+
 // The grid's open in-place editor, or nullptr; closed editors linger hidden until deleted.
 QLineEdit* offenerEditor(const platform::StringGrid* grid);
 // Opens the current cell's editor with F2 and gives it; nullptr where none opened.
