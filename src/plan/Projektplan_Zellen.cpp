@@ -12,7 +12,9 @@
 #include "platform/StringGrid.h"
 #include "platform/Strings.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 #include <iterator>
@@ -27,6 +29,14 @@ const QColor statusfarben[] = {QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0x00
 bool istZiffer(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// What the picker offers for a "Datum" cell: its date, or today where it holds none. A text that
+// does not read as a date (written under other regional settings, say) stays in the cell until
+// the user picks a date.
+QDate angebotenesDatum(const QString& zelle)
+{
+    return platform::strToDate(platform::windowsTrim(zelle)).value_or(platform::today());
 }
 
 } // namespace
@@ -55,6 +65,7 @@ void TFProjektplan::zellenVerbindungenHerstellen()
     connect(StatusCombo, &platform::ComboBox::keyDown, this, &TFProjektplan::StatusComboKeyDown);
     connect(DateTimePicker1, &platform::DatePicker::changedByUser, this,
             guarded(this, &TFProjektplan::DateTimePicker1Change));
+    connect(DateTimePicker1, &platform::DatePicker::keyDown, this, &TFProjektplan::DateTimePicker1KeyDown);
 
     // A search hit, a plan load or a sort moves the current row without a cell entry; a list
     // left over the old row would then sit over a row it does not belong to.
@@ -102,14 +113,15 @@ void TFProjektplan::ueberZelleLegen(QWidget* ueberlagerung, int ACol, int ARow)
         // A list offers a choice; it never shows what the cell holds.
         liste->setCurrentIndex(-1);
     } else if (ueberlagerung == DateTimePicker1) {
-        // A text that does not read as a date (written under other regional settings, say)
-        // stays in the cell until the user picks a date; meanwhile the picker offers today.
-        const auto datum =
-            platform::strToDate(platform::windowsTrim(Projekt_Grid->cell(Spalte::Datum, ARow)));
-        DateTimePicker1->setDateQuietly(datum.value_or(platform::today()));
+        m_datumVorher = Projekt_Grid->cell(Spalte::Datum, ARow);
+        m_datumsschluesselVorher = Projekt_Grid->cell(Spalte::Datumsschluessel, ARow);
+        DateTimePicker1->setDateQuietly(angebotenesDatum(m_datumVorher));
     }
     ueberlagerung->show();
     ueberlagerung->raise();
+    // A date is typed where it goes, at once; the lists wait for a click or Alt+Down.
+    if (ueberlagerung == DateTimePicker1)
+        DateTimePicker1->setFocus();
 }
 
 void TFProjektplan::zelleSchreiben(int ACol, int ARow, const QString& text)
@@ -179,17 +191,22 @@ void TFProjektplan::Projekt_GridKeyDown(int* Key)
         *Key = 0;
         break;
     case Spalte::Datum:
-        // The date cell is left for the priority cell without a cell entry, so that the picker
-        // cannot put a date back into the cell it just lost.
-        Projekt_Grid->setSelection(Spalte::Prioritaet, zeile);
-        DateTimePicker1->hide();
-        zelleSchreiben(Spalte::Datum, zeile, QString());
-        zelleSchreiben(Spalte::Datumsschluessel, zeile, QString());
+        datumLoeschen(zeile);
         *Key = 0;
         break;
     default:
         break;
     }
+}
+
+void TFProjektplan::datumLoeschen(int zeile)
+{
+    // The date cell is left for the priority cell without a cell entry, so that the picker
+    // cannot put a date back into the cell it just lost.
+    Projekt_Grid->setSelection(Spalte::Prioritaet, zeile);
+    DateTimePicker1->hide();
+    zelleSchreiben(Spalte::Datum, zeile, QString());
+    zelleSchreiben(Spalte::Datumsschluessel, zeile, QString());
 }
 
 void TFProjektplan::Projekt_GridKeyPress(QChar* Key)
@@ -250,6 +267,39 @@ void TFProjektplan::PrioComboKeyDown(int* Key)
 void TFProjektplan::StatusComboKeyDown(int* Key)
 {
     listenzelleLoeschen(StatusCombo, Spalte::Umsetzung, Key);
+}
+
+void TFProjektplan::DateTimePicker1KeyDown(int* Key, Qt::KeyboardModifiers Shift)
+{
+    // The picker has the keyboard while it lies over its cell; the keys that end the work on a
+    // cell give it back to the grid.
+    switch (*Key) {
+    case Qt::Key_Escape:
+        // The cell as it was when the picker was laid over it.
+        zelleSchreiben(Spalte::Datum, m_ueberlagerteZeile, m_datumVorher);
+        zelleSchreiben(Spalte::Datumsschluessel, m_ueberlagerteZeile, m_datumsschluesselVorher);
+        DateTimePicker1->setDateQuietly(angebotenesDatum(m_datumVorher));
+        break;
+    case Qt::Key_Delete:
+        datumLoeschen(m_ueberlagerteZeile);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        // Tab moves on from the cell as it does in the grid.
+        QKeyEvent weiter(QEvent::KeyPress, *Key, Shift);
+        *Key = 0;
+        Projekt_Grid->setFocus();
+        QCoreApplication::sendEvent(Projekt_Grid, &weiter);
+        return;
+    }
+    default:
+        return;
+    }
+    Projekt_Grid->setFocus();
+    *Key = 0;
 }
 
 void TFProjektplan::DateTimePicker1Change()
