@@ -1,5 +1,6 @@
 #include "StringGrid.h"
 
+#include "Fonts.h"
 #include "StringGridDelegate.h"
 
 #include <QHeaderView>
@@ -195,9 +196,16 @@ void StringGrid::setDefaultRowHeight(int height)
     if (height <= 0)
         return;
     m_rowHeight = height;
-    verticalHeader()->setDefaultSectionSize(height);
     if (!m_model->isUpdating())
         applyLayout();
+}
+
+int StringGrid::effectiveRowHeight() const
+{
+    // A row's height holds its grid line.
+    const int linie = showGrid() ? 1 : 0;
+    return std::max(
+        {m_rowHeight, rowHeightFor(font()) + linie, rowHeightFor(horizontalHeader()->font()) + linie});
 }
 
 QStringList StringGrid::rowCells(int row) const
@@ -502,6 +510,14 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event)
     return QTableView::eventFilter(watched, event);
 }
 
+void StringGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    // A larger font needs higher rows.
+    if (event->type() == QEvent::FontChange && !m_model->isUpdating())
+        applyLayout();
+}
+
 StringGrid::KeyFate StringGrid::routeKey(const QKeyEvent* event, int* key, QString* text)
 {
     *key = event->key();
@@ -598,8 +614,10 @@ void StringGrid::followReset()
 
 void StringGrid::applyLayout()
 {
+    const int rowHeight = effectiveRowHeight();
+    verticalHeader()->setDefaultSectionSize(rowHeight);
     horizontalHeader()->setVisible(fixedRows() > 0);
-    horizontalHeader()->setFixedHeight(m_rowHeight);
+    horizontalHeader()->setFixedHeight(rowHeight);
     const int titleWidth = colWidth(0);
     verticalHeader()->setVisible(fixedCols() > 0 && titleWidth > 0);
     if (titleWidth > 0)

@@ -57,6 +57,7 @@ public:
     // a dragged width is the column's width from then on. Off for a new grid.
     bool columnSizing() const;
     void setColumnSizing(bool enabled);
+    // Rows are never lower than the grid's font needs for its tallest and deepest letters.
     void setDefaultRowHeight(int height);
 
     // The cells of one row, and the row as comma text. Setting a row's text clears the row and
@@ -134,6 +135,7 @@ protected:
                                                          const QEvent* event = nullptr) const override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class StringGridDelegate;
@@ -160,6 +162,8 @@ private:
     void followReset();
     // Column widths, header sizes and visibility, after any change to the view's shape.
     void applyLayout();
+    // The height of every row, the title row included.
+    int effectiveRowHeight() const;
     void applyColWidth(int col);
     // A width the user dragged at a title's edge.
     void followDraggedWidth(int column, int oldWidth, int newWidth);

@@ -1,6 +1,8 @@
 #include "platform/Fonts.h"
 #include "platform/DatePicker.h"
+#include "support/Schriftbild.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -46,6 +48,47 @@ TEST(Schriften, FamiliesTheWindowsAskForResolveToScalableStandInsInTheAskedSizeA
     const QString probe = QStringLiteral("Neue Projektbezeichnung");
     EXPECT_GT(QFontMetrics(platform::pixelFont("MS Sans Serif", 13, true)).horizontalAdvance(probe),
               QFontMetrics(platform::pixelFont("MS Sans Serif", 13, false)).horizontalAdvance(probe));
+}
+
+// Lines as Windows sets Tahoma: 13 pixels above the baseline and 3 below at 13 pixels, 16 in all,
+// so that a control as high as a line shows the dots of "Ä".
+TEST(Schriften, TahomaLinesAreAsHighAsOnWindows)
+{
+    if (!QDir(platform::wineFontFolder()).exists())
+        GTEST_SKIP() << "the Wine fonts are not installed";
+    const struct
+    {
+        int pixel;
+        int ascent;
+        int descent;
+    } faelle[] = {{11, 11, 2}, {13, 13, 3}, {16, 16, 3}};
+    for (const auto& fall : faelle) {
+        for (const bool fett : {false, true}) {
+            SCOPED_TRACE(std::to_string(fall.pixel) + (fett ? " bold" : ""));
+            const QFontMetrics fm(platform::pixelFont("Tahoma", fall.pixel, fett));
+            EXPECT_EQ(fm.ascent(), fall.ascent);
+            EXPECT_EQ(fm.descent(), fall.descent);
+        }
+    }
+}
+
+TEST(Schriften, ARowAsHighAsTheFontNeedsShowsItsTallestAndDeepestLetters)
+{
+    const QFont schriften[] = {platform::pixelFont("Tahoma", 12, true), platform::pixelFont("Tahoma", 13),
+                               platform::pixelFont("Arial", 13, true), QApplication::font(),
+                               platform::pixelFont("DejaVu Sans", 12)};
+    for (const QFont& schrift : schriften) {
+        SCOPED_TRACE(QFontInfo(schrift).family().toStdString() + " " +
+                     std::to_string(QFontInfo(schrift).pixelSize()));
+        const QFontMetrics fm(schrift);
+        const int hoehe = platform::rowHeightFor(schrift);
+        // A line centred in the row, as lists, grids and labels set it.
+        const int grundlinie = (hoehe - fm.height()) / 2 + fm.ascent();
+        const auto [oben, unten] = schriftbild::tintenzeilen(schrift);
+        EXPECT_GE(grundlinie + oben, 0);
+        EXPECT_LT(grundlinie + unten, hoehe);
+        EXPECT_LE(hoehe, fm.height() + 4) << "no higher than it needs";
+    }
 }
 
 TEST(Schriften, AMissingFolderRegistersNothingAndKeepsTheStandIns)

@@ -1,4 +1,5 @@
 #include "platform/StringGrid.h"
+#include "platform/Fonts.h"
 #include "support/Benutzer.h"
 
 #include <QAbstractItemModelTester>
@@ -815,13 +816,32 @@ TEST_F(ShownGrid, ViewFollowsChangesMadeOnTheModelAlone)
 
 TEST_F(ShownGrid, RowHeightIsUniformAndFixed)
 {
-    grid.setDefaultRowHeight(18);
+    grid.setDefaultRowHeight(26);
     EXPECT_EQ(grid.verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     for (int r = 1; r < grid.rowCount(); ++r)
-        EXPECT_EQ(grid.rowHeight(r - 1), 18);
+        EXPECT_EQ(grid.rowHeight(r - 1), 26);
     grid.setRowCount(30);
-    EXPECT_EQ(grid.rowHeight(28), 18);
-    EXPECT_EQ(grid.cellRect(1, 1).height(), 18);
+    EXPECT_EQ(grid.rowHeight(28), 26);
+    EXPECT_EQ(grid.cellRect(1, 1).height(), 26);
+    EXPECT_EQ(grid.cellRect(1, 0).height(), 26) << "the title row";
+}
+
+TEST_F(ShownGrid, RowsAreNeverLowerThanTheirFontNeeds)
+{
+    for (const int pixel : {12, 20, 30}) {
+        SCOPED_TRACE(pixel);
+        QFont schrift = grid.font();
+        schrift.setPixelSize(pixel);
+        grid.setFont(schrift);
+        grid.setDefaultRowHeight(8);
+        // The row holds its grid line below the text.
+        const int noetig = platform::rowHeightFor(schrift) + 1;
+        EXPECT_EQ(grid.cellRect(1, 1).height(), noetig);
+        EXPECT_EQ(grid.cellRect(1, 0).height(), noetig) << "the title row";
+    }
+    // A row set higher than that keeps its height.
+    grid.setDefaultRowHeight(80);
+    EXPECT_EQ(grid.cellRect(1, 1).height(), 80);
 }
 
 TEST_F(ShownGrid, ScrollingReportsTopLeftChanged)
