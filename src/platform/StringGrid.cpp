@@ -200,12 +200,10 @@ void StringGrid::setDefaultRowHeight(int height)
         applyLayout();
 }
 
-int StringGrid::effectiveRowHeight() const
+int StringGrid::effectiveRowHeight(const QFont& font) const
 {
     // A row's height holds its grid line.
-    const int linie = showGrid() ? 1 : 0;
-    return std::max(
-        {m_rowHeight, rowHeightFor(font()) + linie, rowHeightFor(horizontalHeader()->font()) + linie});
+    return std::max(m_rowHeight, rowHeightFor(font) + (showGrid() ? 1 : 0));
 }
 
 QStringList StringGrid::rowCells(int row) const
@@ -614,10 +612,9 @@ void StringGrid::followReset()
 
 void StringGrid::applyLayout()
 {
-    const int rowHeight = effectiveRowHeight();
-    verticalHeader()->setDefaultSectionSize(rowHeight);
+    verticalHeader()->setDefaultSectionSize(effectiveRowHeight(font()));
     horizontalHeader()->setVisible(fixedRows() > 0);
-    horizontalHeader()->setFixedHeight(rowHeight);
+    horizontalHeader()->setFixedHeight(effectiveRowHeight(horizontalHeader()->font()));
     const int titleWidth = colWidth(0);
     verticalHeader()->setVisible(fixedCols() > 0 && titleWidth > 0);
     if (titleWidth > 0)

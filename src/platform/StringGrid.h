@@ -162,8 +162,8 @@ private:
     void followReset();
     // Column widths, header sizes and visibility, after any change to the view's shape.
     void applyLayout();
-    // The height of every row, the title row included.
-    int effectiveRowHeight() const;
+    // The height of the rows whose text is set in `font`: the title row's may differ.
+    int effectiveRowHeight(const QFont& font) const;
     void applyColWidth(int col);
     // A width the user dragged at a title's edge.
     void followDraggedWidth(int column, int oldWidth, int newWidth);
