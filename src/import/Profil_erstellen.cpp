@@ -212,8 +212,9 @@ void TFProfil_erstellen::Auswahl_holenClick()
 void TFProfil_erstellen::BSI_PDF_WandelnClick()
 {
     const Profilpfade p = pfade();
-    if (!platform::dialogs().confirm(QStringLiteral("wirklich PDF umbenennen\r\nQuelle =  %1\r\nziel =  %2")
-                                         .arg(p.pdfQuelle, p.katalogVerz)))
+    if (!platform::dialogs().confirmDestructive(
+            QStringLiteral("wirklich PDF umbenennen\r\nQuelle =  %1\r\nziel =  %2")
+                .arg(p.pdfQuelle, p.katalogVerz)))
         return;
     const Kopierbericht bericht = bausteinPdfsKopieren(p.pdfQuelle, p.katalogVerz);
     if (!bericht.fehler.isEmpty())

@@ -116,6 +116,7 @@ public:
     void PrioComboKeyDown(int* Key);
     void StatusComboKeyDown(int* Key);
     void DateTimePicker1Change();
+    void DateTimePicker1KeyDown(int* Key, Qt::KeyboardModifiers Shift);
 
     // The chapter list and the module documents: the jump to a chapter, the removal of one,
     // and the module document of the current plan row opened through the desktop.
@@ -204,6 +205,9 @@ private:
     // A list's choice, written into its row when it differs from the cell; true when written.
     bool listenwahlSchreiben(platform::ComboBox* liste, int ACol);
     void listenzelleLoeschen(platform::ComboBox* liste, int ACol, const int* Key);
+    // Delete on a date: the date and its key go, the priority cell of the row becomes current
+    // without a cell entry, and the picker is hidden.
+    void datumLoeschen(int zeile);
     void personenlisteFuellen();
     // Project life: the saves of the save points, the settings file.
     void aenderungenSpeichern();
@@ -235,6 +239,11 @@ private:
     // The row the lists and the date picker were last laid over: they write only there, and
     // are hidden as soon as the current row moves away from it without a cell entry.
     int m_ueberlagerteZeile = 0;
+    // A decimal separator was typed into the open cost editor: the cost has ended there.
+    bool m_kostenBeendet = false;
+    // The date and date key of the cell the picker was laid over, as they were then.
+    QString m_datumVorher;
+    QString m_datumsschluesselVorher;
     QAction* m_standardEintrag = nullptr;
     platform::Form* m_profilwerkzeug = nullptr;
     TFSystemStamm* m_systemfenster = nullptr;

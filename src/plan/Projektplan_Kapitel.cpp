@@ -50,7 +50,9 @@ void TFProjektplan::Kapitel_gridSelectCell(int /*ACol*/, int ARow, bool* /*CanSe
     if (Projekt_Grid->row() != *zeile)
         return;
     Projekt_Grid->setCol(Spalte::Massnahme);
-    Projekt_Grid->scrollTo(Projekt_Grid->gridModel().cellIndex(Spalte::Massnahme, *zeile));
+    // The chapter at the top, its requirements below it.
+    Projekt_Grid->scrollTo(Projekt_Grid->gridModel().cellIndex(Spalte::Massnahme, *zeile),
+                           QAbstractItemView::PositionAtTop);
     Projekt_Grid->setFocus();
 }
 
@@ -60,8 +62,8 @@ void TFProjektplan::entfernenClick()
     const auto Z = kapitelzeile(Kapitel_grid->cell(1, eintrag), Projekt_Grid->gridModel());
     if (!Z)
         return;
-    if (!platform::dialogs().confirm("Möchten Sie " + platform::windowsTrim(Kapitel_grid->cell(0, eintrag)) +
-                                     " wirklich entfernen ?"))
+    if (!platform::dialogs().confirmDestructive(
+            "Möchten Sie " + platform::windowsTrim(Kapitel_grid->cell(0, eintrag)) + " wirklich entfernen ?"))
         return;
     const int letzte = kapitelEntfernen(Projekt_Grid->gridModel(), *Z);
     // A list left over a cleared row would give it a value again, and the empty chapter row
@@ -135,5 +137,7 @@ void TFProjektplan::FindDialog1Find()
     const QItemSelection zeile(model.cellIndex(Projekt_Grid->fixedCols(), r),
                                model.cellIndex(Projekt_Grid->colCount() - 1, r));
     Projekt_Grid->selectionModel()->select(zeile, QItemSelectionModel::Select);
-    Projekt_Grid->scrollTo(model.cellIndex(Projekt_Grid->col(), r));
+    Projekt_Grid->scrollTo(model.cellIndex(Projekt_Grid->col(), r), QAbstractItemView::PositionAtTop);
+    // A hit in the row a list lies over moves that row to the top too, away from the list.
+    listenVerbergen();
 }

@@ -6,12 +6,15 @@
 #include "platform/Clock.h"
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
+#include "platform/Dialogs.h"
 #include "platform/Guard.h"
 #include "platform/Regional.h"
 #include "platform/StringGrid.h"
 #include "platform/Strings.h"
 
+#include <QCoreApplication>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 #include <utility>
@@ -21,6 +24,14 @@ namespace {
 bool istZiffer(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// What the picker offers for a "Datum" cell: its date, or today where it holds none. A text that
+// does not read as a date (written under other regional settings, say) stays in the cell until
+// the user picks a date.
+QDate angebotenesDatum(const QString& zelle)
+{
+    return platform::strToDate(platform::windowsTrim(zelle)).value_or(platform::today());
 }
 
 } // namespace
@@ -49,6 +60,7 @@ void TFProjektplan::zellenVerbindungenHerstellen()
     connect(StatusCombo, &platform::ComboBox::keyDown, this, &TFProjektplan::StatusComboKeyDown);
     connect(DateTimePicker1, &platform::DatePicker::changedByUser, this,
             guarded(this, &TFProjektplan::DateTimePicker1Change));
+    connect(DateTimePicker1, &platform::DatePicker::keyDown, this, &TFProjektplan::DateTimePicker1KeyDown);
 
     // A search hit, a plan load or a sort moves the current row without a cell entry; a list
     // left over the old row would then sit over a row it does not belong to.
@@ -96,14 +108,15 @@ void TFProjektplan::ueberZelleLegen(QWidget* ueberlagerung, int ACol, int ARow)
         // A list offers a choice; it never shows what the cell holds.
         liste->setCurrentIndex(-1);
     } else if (ueberlagerung == DateTimePicker1) {
-        // A text that does not read as a date (written under other regional settings, say)
-        // stays in the cell until the user picks a date; meanwhile the picker offers today.
-        const auto datum =
-            platform::strToDate(platform::windowsTrim(Projekt_Grid->cell(Spalte::Datum, ARow)));
-        DateTimePicker1->setDateQuietly(datum.value_or(platform::today()));
+        m_datumVorher = Projekt_Grid->cell(Spalte::Datum, ARow);
+        m_datumsschluesselVorher = Projekt_Grid->cell(Spalte::Datumsschluessel, ARow);
+        DateTimePicker1->setDateQuietly(angebotenesDatum(m_datumVorher));
     }
     ueberlagerung->show();
     ueberlagerung->raise();
+    // A date is typed where it goes, at once; the lists wait for a click or Alt+Down.
+    if (ueberlagerung == DateTimePicker1)
+        DateTimePicker1->setFocus();
 }
 
 void TFProjektplan::zelleSchreiben(int ACol, int ARow, const QString& text)
@@ -152,6 +165,7 @@ void TFProjektplan::Projekt_GridMouseDown()
 
 void TFProjektplan::Projekt_GridGetEditText(int, int)
 {
+    m_kostenBeendet = false;
     Kosten_wurden_veraendert = true;
 }
 
@@ -167,12 +181,7 @@ void TFProjektplan::Projekt_GridKeyDown(int* Key)
         *Key = 0;
         break;
     case Spalte::Datum:
-        // The date cell is left for the priority cell without a cell entry, so that the picker
-        // cannot put a date back into the cell it just lost.
-        Projekt_Grid->setSelection(Spalte::Prioritaet, zeile);
-        DateTimePicker1->hide();
-        zelleSchreiben(Spalte::Datum, zeile, QString());
-        zelleSchreiben(Spalte::Datumsschluessel, zeile, QString());
+        datumLoeschen(zeile);
         *Key = 0;
         break;
     default:
@@ -180,8 +189,32 @@ void TFProjektplan::Projekt_GridKeyDown(int* Key)
     }
 }
 
+void TFProjektplan::datumLoeschen(int zeile)
+{
+    // The date cell is left for the priority cell without a cell entry, so that the picker
+    // cannot put a date back into the cell it just lost.
+    Projekt_Grid->setSelection(Spalte::Prioritaet, zeile);
+    DateTimePicker1->hide();
+    zelleSchreiben(Spalte::Datum, zeile, QString());
+    zelleSchreiben(Spalte::Datumsschluessel, zeile, QString());
+}
+
 void TFProjektplan::Projekt_GridKeyPress(QChar* Key)
 {
+    // Costs are whole euros. "12,50" typed the German way must not become 1250: the separator
+    // ends the cost, and the cents after it are dropped until the editor closes.
+    if (Projekt_Grid->col() == Spalte::Kosten) {
+        if (*Key == u',' || *Key == u'.') {
+            *Key = QChar();
+            m_kostenBeendet = true;
+            platform::dialogs().beep();
+            return;
+        }
+        if (m_kostenBeendet && Projekt_Grid->isEditorOpen()) {
+            *Key = QChar();
+            return;
+        }
+    }
     // Only costs and priorities can be typed, and both take digits only.
     if (!istZiffer(*Key))
         *Key = QChar();
@@ -224,6 +257,39 @@ void TFProjektplan::PrioComboKeyDown(int* Key)
 void TFProjektplan::StatusComboKeyDown(int* Key)
 {
     listenzelleLoeschen(StatusCombo, Spalte::Umsetzung, Key);
+}
+
+void TFProjektplan::DateTimePicker1KeyDown(int* Key, Qt::KeyboardModifiers Shift)
+{
+    // The picker has the keyboard while it lies over its cell; the keys that end the work on a
+    // cell give it back to the grid.
+    switch (*Key) {
+    case Qt::Key_Escape:
+        // The cell as it was when the picker was laid over it.
+        zelleSchreiben(Spalte::Datum, m_ueberlagerteZeile, m_datumVorher);
+        zelleSchreiben(Spalte::Datumsschluessel, m_ueberlagerteZeile, m_datumsschluesselVorher);
+        DateTimePicker1->setDateQuietly(angebotenesDatum(m_datumVorher));
+        break;
+    case Qt::Key_Delete:
+        datumLoeschen(m_ueberlagerteZeile);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        // Tab moves on from the cell as it does in the grid.
+        QKeyEvent weiter(QEvent::KeyPress, *Key, Shift);
+        *Key = 0;
+        Projekt_Grid->setFocus();
+        QCoreApplication::sendEvent(Projekt_Grid, &weiter);
+        return;
+    }
+    default:
+        return;
+    }
+    Projekt_Grid->setFocus();
+    *Key = 0;
 }
 
 void TFProjektplan::DateTimePicker1Change()

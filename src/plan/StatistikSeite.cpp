@@ -1,5 +1,6 @@
 #include "plan/StatistikSeite.h"
 
+#include "plan/TortenLegende.h"
 #include "plan/core/Unit000.h"
 #include "platform/Fonts.h"
 #include "platform/Gestaltung.h"
@@ -65,6 +66,7 @@ QChart* StatistikSeite::tortenDiagramm(QGroupBox* gruppe, const QString& titel, 
     auto* ansicht = new QChartView(chart, gruppe);
     ansicht->setRenderHint(QPainter::Antialiasing);
     ansicht->setGeometry(ort);
+    new TortenLegende(ansicht, serie);
     return chart;
 }
 

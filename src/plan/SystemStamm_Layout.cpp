@@ -101,6 +101,9 @@ void TFSystemStamm::layoutAufbauen()
     ComboServer->setFixedWidth(300);
     felder->addWidget(ComboServer, 3, 0);
     felder->setColumnStretch(2, 1);
+    // The window's font draws the dots of "Ä" above the line it reports.
+    for (QLabel* label : {Label1, Label2})
+        label->setMinimumHeight(platform::rowHeightFor(label->font()));
     spalte->addLayout(felder);
 
     Liste_grid = new platform::StringGrid(rechts);

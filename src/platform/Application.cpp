@@ -4,6 +4,7 @@
 #include "Guard.h"
 
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace platform {
@@ -33,6 +34,10 @@ void prepareUserInterface()
     app->setProperty("tarvikPrepared", true);
 
     installWindowsFonts(wineFontFolder());
+
+    // Dates, numbers, month and day names are German on every machine, before any control that
+    // shows one is made: a calendar under an English or C locale would say "December".
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     // The program speaks German whatever the machine's language, and so do the folder dialog,
     // the memo's context menu and the buttons of Qt's boxes.

@@ -21,8 +21,8 @@ public:
 };
 
 // What the windows need of the desktop before the first one is made: the fonts they ask for
-// (Fonts.h) and Qt's own dialogs and menus in German. Runs once for the application object that
-// exists; the test programs call it too, so that they see what the user sees.
+// (Fonts.h), German as the default locale and Qt's own dialogs and menus in German. Runs once for the
+// application object that exists; the test programs call it too, so that they see what the user sees.
 void prepareUserInterface();
 
 } // namespace platform

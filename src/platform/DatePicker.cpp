@@ -1,11 +1,29 @@
 #include "platform/DatePicker.h"
 
+#include "platform/Dialogs.h"
 #include "platform/Regional.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 
 namespace platform {
+
+namespace {
+
+bool isTypedDateKey(const QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event->text();
+    if (text.size() != 1)
+        return false;
+    const QChar c = text.at(0);
+    return (c >= u'0' && c <= u'9') || c == u'.' || c == u',';
+}
+
+} // namespace
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
 {
@@ -36,6 +54,102 @@ void DatePicker::mousePressEvent(QMouseEvent* event)
 {
     emit clicked();
     QDateEdit::mousePressEvent(event);
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* event)
+{
+    if (typeKey(event)) {
+        event->accept();
+        return;
+    }
+    int key = event->key();
+    emit keyDown(&key, event->modifiers());
+    if (key == 0) {
+        event->accept();
+        return;
+    }
+    QDateEdit::keyPressEvent(event);
+}
+
+void DatePicker::focusOutEvent(QFocusEvent* event)
+{
+    stopTyping();
+    QDateEdit::focusOutEvent(event);
+}
+
+void DatePicker::hideEvent(QHideEvent* event)
+{
+    stopTyping();
+    QDateEdit::hideEvent(event);
+}
+
+bool DatePicker::typeKey(const QKeyEvent* event)
+{
+    if (isTypedDateKey(event)) {
+        const QString typed = m_typed + event->text();
+        const TypedDate read = readTypedDate(typed);
+        if (read.state == TypedDate::State::Impossible ||
+            (read.state == TypedDate::State::Complete &&
+             (read.date < minimumDate() || read.date > maximumDate()))) {
+            dialogs().beep();
+        } else if (read.state == TypedDate::State::Complete) {
+            takeTypedDate(read.date);
+        } else {
+            m_typed = typed;
+            showTyped();
+        }
+        return true;
+    }
+    if (m_typed.isEmpty())
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        m_typed.chop(1);
+        if (m_typed.isEmpty())
+            stopTyping();
+        else
+            showTyped();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A short date ("1.3.27", "1.3.") is read as the regional conversion reads it; what
+        // reads as none stays, so the user can finish it.
+        if (const auto date = strToDate(m_typed))
+            takeTypedDate(*date);
+        else
+            dialogs().beep();
+        return true;
+    default:
+        stopTyping();
+        return false;
+    }
+}
+
+void DatePicker::showTyped()
+{
+    // Past the picker's own reading of its text, which would take "15.0" for no date at all.
+    const QSignalBlocker quiet(lineEdit());
+    lineEdit()->setText(m_typed);
+    lineEdit()->setCursorPosition(int(m_typed.size()));
+}
+
+void DatePicker::stopTyping()
+{
+    if (m_typed.isEmpty())
+        return;
+    m_typed.clear();
+    setDateQuietly(date());
+}
+
+void DatePicker::takeTypedDate(const QDate& typed)
+{
+    m_typed.clear();
+    if (typed == date()) {
+        setDateQuietly(typed);
+        emit changedByUser(typed);
+    } else {
+        setDate(typed);
+    }
 }
 
 } // namespace platform

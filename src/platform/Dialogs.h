@@ -23,6 +23,9 @@ public:
     virtual void showMessage(const QString& text) = 0;
     // A question titled "Bestätigen" with "Ja" and "Nein"; true only for "Ja" (Esc is "Nein").
     virtual bool confirm(const QString& text) = 0;
+    // The same question where "Ja" deletes, removes or overwrites something: "Nein" is the default
+    // button, so a Return typed from habit keeps what is there.
+    virtual bool confirmDestructive(const QString& text) = 0;
     // The error box for a failure that ended a command.
     virtual void showError(const QString& text) = 0;
     virtual void beep() = 0;

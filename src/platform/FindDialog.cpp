@@ -76,6 +76,10 @@ void FindDialog::execute()
     show();
     raise();
     activateWindow();
+    // As the platform's own find dialog opens: the keyboard in the field and its text selected,
+    // so what the user types replaces the last search instead of running on from it.
+    textEdit->setFocus();
+    textEdit->selectAll();
 }
 
 } // namespace platform

@@ -22,7 +22,8 @@ public:
 
     QString findText() const;
     void setFindText(const QString& text);
-    // Shows the dialog, or raises it when it is open already.
+    // Shows the dialog, or raises it when it is open already, ready for a new text: its field has
+    // the keyboard and its text is selected.
     void execute();
 
     QLineEdit* textEdit = nullptr;

@@ -17,6 +17,11 @@ QFont pixelFont(const QString& family, int pixels, bool bold = false);
 // Sans.
 void installWindowsFonts(const QString& folder);
 
+// The height a row needs to show a line of `font`, centred in it as lists, grids and labels set
+// it, whole: the dots of capital umlauts and the tails of g, j, p, q and y included, which some
+// fonts draw beyond the line they report.
+int rowHeightFor(const QFont& font);
+
 // Where the Debian package of the Wine fonts puts them.
 QString wineFontFolder();
 

@@ -33,6 +33,25 @@ QWidget* dialogParent()
     return QApplication::activeWindow();
 }
 
+enum class Vorgabe
+{
+    Ja,
+    Nein
+};
+
+// The question box; Escape and the window's close answer "Nein" whatever the default button.
+bool ask(const QString& text, Vorgabe vorgabe)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), text, QMessageBox::NoButton,
+                    dialogParent());
+    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(vorgabe == Vorgabe::Ja ? yes : no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 void showBox(QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox box(icon, applicationTitle, text, QMessageBox::NoButton, dialogParent());
@@ -90,14 +109,12 @@ void QtDialogs::showMessage(const QString& text)
 
 bool QtDialogs::confirm(const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), text, QMessageBox::NoButton,
-                    dialogParent());
-    QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
+    return ask(text, Vorgabe::Ja);
+}
+
+bool QtDialogs::confirmDestructive(const QString& text)
+{
+    return ask(text, Vorgabe::Nein);
 }
 
 void QtDialogs::showError(const QString& text)

@@ -11,6 +11,7 @@ class QtDialogs : public Dialogs
 public:
     void showMessage(const QString& text) override;
     bool confirm(const QString& text) override;
+    bool confirmDestructive(const QString& text) override;
     void showError(const QString& text) override;
     void beep() override;
 

@@ -125,6 +125,53 @@ QString dateKey(const QDate& date)
     return key;
 }
 
+namespace {
+
+// Whether the digits typed so far into the day (part 0) or the month (part 1) can still be one:
+// any first digit can, "0" as the start of "05"; a part that is full or ended by a dot must be.
+bool possiblePart(int part, const QString& digits, bool ended)
+{
+    if (digits.size() == 1 && !ended)
+        return true;
+    const int value = digits.toInt();
+    return value >= 1 && value <= (part == 0 ? 31 : 12);
+}
+
+} // namespace
+
+TypedDate readTypedDate(const QString& typed)
+{
+    constexpr int longest[] = {2, 2, 4};
+    QString parts[3];
+    int part = 0;
+    for (const QChar c : typed) {
+        if (c == u'.' || c == u',') {
+            if (part == 2 || parts[part].isEmpty() || !possiblePart(part, parts[part], true))
+                return {};
+            ++part;
+            continue;
+        }
+        if (c < u'0' || c > u'9')
+            return {};
+        // A full part passes the next digit on, so that no dot is needed after it; a dot typed
+        // after it all the same ends this part, not the next one.
+        if (parts[part].size() == longest[part]) {
+            if (part == 2)
+                return {};
+            ++part;
+        }
+        parts[part] += c;
+        if (part < 2 && !possiblePart(part, parts[part], false))
+            return {};
+    }
+    if (part < 2 || parts[2].size() < longest[2])
+        return {TypedDate::State::Partial};
+    const QDate date(parts[2].toInt(), parts[1].toInt(), parts[0].toInt());
+    if (!date.isValid())
+        return {};
+    return {TypedDate::State::Complete, date};
+}
+
 std::optional<qint32> strToInt(const QString& text)
 {
     qsizetype pos = 0;

@@ -19,6 +19,23 @@ QString dateToStr(const QDate& date);
 // No date (instead of an exception) for anything else.
 std::optional<QDate> strToDate(const QString& text);
 
+// A date typed key by key in the short date format, with its dots ("15.03.2027", "1.3.2027") or
+// without them ("15032027"; day and month then take two digits each). A comma counts as a dot.
+// Partial while further keys can still make a date of it; Complete with the date once a
+// four-digit year makes one; Impossible once no key can (a 32nd day, a 13th month, 31.04.).
+struct TypedDate
+{
+    enum class State
+    {
+        Impossible,
+        Partial,
+        Complete
+    };
+    State state = State::Impossible;
+    QDate date = {};
+};
+TypedDate readTypedDate(const QString& typed);
+
 // The sort key of a date, "yyyyMMdd".
 QString dateKey(const QDate& date);
 

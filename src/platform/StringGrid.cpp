@@ -1,5 +1,6 @@
 #include "StringGrid.h"
 
+#include "Fonts.h"
 #include "StringGridDelegate.h"
 
 #include <QHeaderView>
@@ -106,6 +107,7 @@ StringGrid::StringGrid(StringGridModel* shown, QWidget* parent)
 
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &StringGrid::topLeftChanged);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &StringGrid::topLeftChanged);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &StringGrid::followDraggedWidth);
     connect(m_model, &StringGridModel::gridColsChanged, this, &StringGrid::followGridCols);
     connect(m_model, &QAbstractItemModel::modelReset, this, &StringGrid::followReset);
     // Widths set inside a bracket were kept back until the view has its final columns.
@@ -185,14 +187,30 @@ void StringGrid::setColWidth(int col, int width)
         applyColWidth(col);
 }
 
+bool StringGrid::columnSizing() const
+{
+    return m_columnSizing;
+}
+
+void StringGrid::setColumnSizing(bool enabled)
+{
+    m_columnSizing = enabled;
+    horizontalHeader()->setSectionResizeMode(enabled ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
 void StringGrid::setDefaultRowHeight(int height)
 {
     if (height <= 0)
         return;
     m_rowHeight = height;
-    verticalHeader()->setDefaultSectionSize(height);
     if (!m_model->isUpdating())
         applyLayout();
+}
+
+int StringGrid::effectiveRowHeight(const QFont& font) const
+{
+    // A row's height holds its grid line.
+    return std::max(m_rowHeight, rowHeightFor(font) + (showGrid() ? 1 : 0));
 }
 
 QStringList StringGrid::rowCells(int row) const
@@ -412,7 +430,9 @@ void StringGrid::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    if (target != currentIndex() && !enterCell(target)) {
+    // Every click is a cell entry, on the current cell too: a click on the entry that is current
+    // already must still do what a click on it does (jump, place a list), as in the old grid.
+    if (!enterCell(target)) {
         event->accept();
         return;
     }
@@ -483,10 +503,24 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event)
         // The fixed cells belong to the grid: a press on them is a press in the grid.
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
             emitMouseDown(static_cast<QMouseEvent*>(event), static_cast<QWidget*>(watched));
+        if (watched == horizontalHeader()->viewport()) {
+            if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+                m_sizingByMouse = true;
+            else if (event->type() == QEvent::MouseButtonRelease)
+                m_sizingByMouse = false;
+        }
         if (event->type() == QEvent::MouseButtonDblClick)
             emit doubleClicked();
     }
     return QTableView::eventFilter(watched, event);
+}
+
+void StringGrid::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    // A larger font needs higher rows.
+    if (event->type() == QEvent::FontChange && !m_model->isUpdating())
+        applyLayout();
 }
 
 StringGrid::KeyFate StringGrid::routeKey(const QKeyEvent* event, int* key, QString* text)
@@ -585,8 +619,9 @@ void StringGrid::followReset()
 
 void StringGrid::applyLayout()
 {
+    verticalHeader()->setDefaultSectionSize(effectiveRowHeight(font()));
     horizontalHeader()->setVisible(fixedRows() > 0);
-    horizontalHeader()->setFixedHeight(m_rowHeight);
+    horizontalHeader()->setFixedHeight(effectiveRowHeight(horizontalHeader()->font()));
     const int titleWidth = colWidth(0);
     verticalHeader()->setVisible(fixedCols() > 0 && titleWidth > 0);
     if (titleWidth > 0)
@@ -607,6 +642,18 @@ void StringGrid::applyColWidth(int col)
         setColumnHidden(column, false);
         setColumnWidth(column, width);
     }
+}
+
+void StringGrid::followDraggedWidth(int column, int oldWidth, int newWidth)
+{
+    Q_UNUSED(oldWidth);
+    // The grid's own layout resizes sections too (showing, hiding, a reset); those widths come
+    // from m_colWidths already and must not be written back.
+    if (!m_columnSizing || !m_sizingByMouse || newWidth <= 0)
+        return;
+    const int col = column + fixedCols();
+    if (col >= 0 && col < int(m_colWidths.size()))
+        m_colWidths[std::size_t(col)] = newWidth;
 }
 
 void StringGrid::restoreCurrent()

@@ -58,6 +58,11 @@ public:
     // Column widths in pixels; -1 and 0 hide the column.
     int colWidth(int col) const;
     void setColWidth(int col, int width);
+    // Whether the user may drag the widths of the shown data columns at their titles' edges;
+    // a dragged width is the column's width from then on. Off for a new grid.
+    bool columnSizing() const;
+    void setColumnSizing(bool enabled);
+    // Rows are never lower than the grid's font needs for its tallest and deepest letters.
     void setDefaultRowHeight(int height);
 
     // The cells of one row, and the row as comma text. Setting a row's text clears the row and
@@ -100,7 +105,8 @@ public:
 
 signals:
     // A cell is about to become current; the old cell is still current while it runs.
-    // Fires for mouse and keyboard moves and for setRow/setCol, not for setSelection.
+    // Fires for every left click on a data cell (the current one included), for keyboard moves
+    // and setRow/setCol that change the cell, and never for setSelection.
     void selectCell(int col, int row, bool* canSelect);
     // After a cell was painted by the grid, so a handler can paint over it; rect is in the
     // painter's coordinates.
@@ -134,6 +140,7 @@ protected:
                                                          const QEvent* event = nullptr) const override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class StringGridDelegate;
@@ -163,7 +170,11 @@ private:
     void followReset();
     // Column widths, header sizes and visibility, after any change to the view's shape.
     void applyLayout();
+    // The height of the rows whose text is set in `font`: the title row's may differ.
+    int effectiveRowHeight(const QFont& font) const;
     void applyColWidth(int col);
+    // A width the user dragged at a title's edge.
+    void followDraggedWidth(int column, int oldWidth, int newWidth);
     // A model reset forgets the current cell; the grid keeps it as the old grid did.
     void restoreCurrent();
 
@@ -180,6 +191,9 @@ private:
     // While the grid hands a key to the editor it just opened, which must not run it again.
     bool m_forwardingKey = false;
     bool m_moveRefused = false;
+    bool m_columnSizing = false;
+    // While a mouse button is down on the titles: a width that changes then is the user's.
+    bool m_sizingByMouse = false;
 };
 
 } // namespace platform

@@ -90,6 +90,8 @@ void TFDrucken::layoutAufbauen()
     Filter_Grid->setFont(platform::pixelFont("Arial", 13, true));
     Filter_Grid->setDefaultRowHeight(17);
     Filter_Grid->setEditingEnabled(false);
+    // A long requirement can only be read where its column is dragged wider.
+    Filter_Grid->setColumnSizing(true);
     Filter_Grid->setColCount(14);
     Filter_Grid->setRowCount(2);
     Filter_Grid->setFixedRows(1);

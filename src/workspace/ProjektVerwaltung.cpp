@@ -111,7 +111,7 @@ void TFProjektVerwaltung::entfernenClick()
     if (!eintrag || platform::windowsTrim(eintrag->text()).isEmpty())
         return;
     const QString name = eintrag->text();
-    if (!platform::dialogs().confirm("Möchten Sie " + name + " wirklich entfernen ?"))
+    if (!platform::dialogs().confirmDestructive("Möchten Sie " + name + " wirklich entfernen ?"))
         return;
 
     // What cannot be deleted stays without a word; the list shows what is left.

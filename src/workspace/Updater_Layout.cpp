@@ -22,13 +22,15 @@ QLabel* beschriftung(QWidget* fenster, const char* name, const QString& text, in
     return label;
 }
 
-// A sunken box that shows a version.
+// A sunken box that shows a version. It has a face of its own, as a panel has: on the white window
+// the light lower and right edges of its frame would vanish and the box look cut open there.
 QLabel* anzeige(QWidget* fenster, const char* name, const QRect& ort)
 {
     auto* panel = new QLabel(fenster);
     panel->setObjectName(name);
     panel->setGeometry(ort);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    platform::setBackgroundColour(*panel, QColor(0xF0, 0xF0, 0xF0));
     panel->setAlignment(Qt::AlignCenter);
     panel->setFont(platform::pixelFont(schriftart, 13, true));
     return panel;

@@ -329,6 +329,38 @@ TEST_F(KeldorImportTest, EveryClosingButATakeOverCountsAsCancel)
     EXPECT_EQ(fixtures::bytes(arbeit()), QByteArray("alt\tServer Allgemein\r\n"));
 }
 
+TEST_F(KeldorImportTest, TheFirstKindCellTakesAClickWhereverTheWindowMadeItCurrent)
+{
+    keldorPfadMerken(ordner("keldor_folder"));
+    const struct
+    {
+        const char* fall;
+        QString titel;
+        QString pfad;
+        std::function<void()> vorher;
+    } faelle[] = {
+        {"after opening", textfile, ordner("names_utf8_plain.txt"), [] {}},
+        {"after choosing a folder",
+         keldorDaten,
+         {},
+         [&] {
+             dialoge->answerDirectory(ordner("keldor_folder"));
+             klicken(import().suche_Verz_Button);
+         }},
+        {"after ticking all", keldorDaten, {}, [&] { klicken(import().CheckBox1); }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        oeffnen(fall.titel, fall.pfad, [&] {
+            fall.vorher();
+            ASSERT_EQ(grid()->col(), 2);
+            ASSERT_EQ(grid()->row(), 0);
+            artWaehlen(0, "Server Virtuell");
+            EXPECT_EQ(grid()->cell(2, 0), "Server Virtuell");
+        });
+    }
+}
+
 TEST_F(KeldorImportTest, TickingAllTicksGreyedRowsTooAndUntickingClearsEveryRow)
 {
     keldorPfadMerken(ordner("keldor_folder"));

@@ -403,8 +403,10 @@ TEST_F(ProfilErstellenTest, CopyingThePdfsAsksFirstAndReportsFailedCopiesOnce)
         EXPECT_TRUE(meldung[1].startsWith("APP.1.1 Office.pdf: ")) << meldung[1].toStdString();
         EXPECT_TRUE(meldung[2].startsWith("INF.2 Rechenzentrum.PDF: ")) << meldung[2].toStdString();
     });
-    EXPECT_EQ(dialoge->kinds(), (QStringList{"modal", "confirm", "confirm", "message"}));
-    EXPECT_EQ(dialoge->texts("confirm"), (QStringList{frage, frage}));
+    // The copies replace files of the same name: the question's default is "Nein".
+    EXPECT_EQ(dialoge->kinds(),
+              (QStringList{"modal", "confirmDestructive", "confirmDestructive", "message"}));
+    EXPECT_EQ(dialoge->texts("confirmDestructive"), (QStringList{frage, frage}));
 
     // With every copy made there is nothing to report.
     ASSERT_TRUE(QDir(katalog + "/APP.1.1.PDF").removeRecursively());
@@ -413,7 +415,7 @@ TEST_F(ProfilErstellenTest, CopyingThePdfsAsksFirstAndReportsFailedCopiesOnce)
         dialoge->answerConfirm(true);
         klicken(fenster.BSI_PDF_Wandeln);
     });
-    EXPECT_EQ(dialoge->kinds(), (QStringList{"modal", "confirm"}));
+    EXPECT_EQ(dialoge->kinds(), (QStringList{"modal", "confirmDestructive"}));
     EXPECT_EQ(inhalt(katalog),
               (QStringList{"APP.1.1.PDF", "CON.1.PDF", "INF.2.PDF", "Massn_Allgemein", "SYS.1.1.PDF"}));
 }

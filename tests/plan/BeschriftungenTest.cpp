@@ -6,6 +6,7 @@
 #include "plan/StammdatenSeite.h"
 #include "plan/StatistikSeite.h"
 #include "plan/SystemStamm.h"
+#include "platform/ComboBox.h"
 #include "platform/FindDialog.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
@@ -14,22 +15,34 @@
 #include "printing/Drucken.h"
 #include "support/Benutzer.h"
 #include "support/OffenesProjekt.h"
+#include "support/Schriftbild.h"
 #include "workspace/Info.h"
 #include "workspace/ProjektVerwaltung.h"
 #include "workspace/Updater.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTest>
+#include <QTreeView>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -61,12 +74,22 @@ QRect textRechteck(const QFontMetrics& fm, const QRect& bereich, int ausrichtung
     return QStyle::alignedRect(Qt::LeftToRight, Qt::Alignment(ausrichtung), groesse, bereich);
 }
 
+// Where the ink of the tallest and deepest letters lies for lines set in `zeilen` (the first line's top to
+// the last line's bottom, each line as high as the font): above the first baseline, below the last.
+QRect tinte(const QFontMetrics& fm, const QFont& font, const QRect& zeilen)
+{
+    const auto [oben, unten] = schriftbild::tintenzeilen(font);
+    return QRect(QPoint(zeilen.left(), zeilen.top() + fm.ascent() + oben),
+                 QPoint(zeilen.right(), zeilen.bottom() + 1 - fm.descent() + unten));
+}
+
 // Where a control's text is drawn, in the control's coordinates, with the area it must fit in;
 // nothing for a control without a caption.
 struct Beschriftung
 {
     QRect text;
     QRect bereich;
+    QFont font;
 };
 
 std::optional<Beschriftung> beschriftungVon(QWidget* w)
@@ -80,7 +103,7 @@ std::optional<Beschriftung> beschriftungVon(QWidget* w)
             bereich.adjust(label->indent(), 0, 0, 0);
         return Beschriftung{textRechteck(label->fontMetrics(), bereich, int(label->alignment()),
                                          label->text(), label->wordWrap()),
-                            bereich};
+                            bereich, label->font()};
     }
     if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
         if (knopf->text().isEmpty())
@@ -100,7 +123,8 @@ std::optional<Beschriftung> beschriftungVon(QWidget* w)
             option.features |= QStyleOptionButton::Flat;
         }
         const QRect bereich = knopf->style()->subElementRect(inhalt, &option, knopf);
-        return Beschriftung{textRechteck(knopf->fontMetrics(), bereich, ausrichtung, knopf->text()), bereich};
+        return Beschriftung{textRechteck(knopf->fontMetrics(), bereich, ausrichtung, knopf->text()), bereich,
+                            knopf->font()};
     }
     if (auto* gruppe = qobject_cast<QGroupBox*>(w)) {
         if (gruppe->title().isEmpty())
@@ -113,7 +137,7 @@ std::optional<Beschriftung> beschriftungVon(QWidget* w)
             gruppe->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, gruppe);
         return Beschriftung{
             textRechteck(gruppe->fontMetrics(), titel, Qt::AlignLeft | Qt::AlignVCenter, gruppe->title()),
-            gruppe->rect()};
+            gruppe->rect(), gruppe->font()};
     }
     return std::nullopt;
 }
@@ -121,6 +145,66 @@ std::optional<Beschriftung> beschriftungVon(QWidget* w)
 bool sichtbar(const QWidget* w)
 {
     return w->isVisibleTo(w->window()) && w->width() > 0 && w->height() > 0;
+}
+
+// Whether a line of text set in `font`, centred in `zeile` as lists, grids and titles set it,
+// shows the ink of the tallest and deepest letters; a fault line when it does not.
+std::optional<QString> zeileZuNiedrig(const QFont& font, const QRect& zeile, const QString& was)
+{
+    const QFontMetrics fm(font);
+    const QRect linie = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter,
+                                            QSize(zeile.width(), fm.height()), zeile);
+    const QRect t = tinte(fm, font, linie);
+    if (t.top() >= zeile.top() && t.bottom() <= zeile.bottom())
+        return std::nullopt;
+    return QStringLiteral("%1: \"%2\" in %3 %4 px needs the rows %5 to %6, the row is %7 to %8")
+        .arg(was, schriftbild::hoechsteUndTiefste, QFontInfo(font).family())
+        .arg(QFontInfo(font).pixelSize())
+        .arg(t.top())
+        .arg(t.bottom())
+        .arg(zeile.top())
+        .arg(zeile.bottom());
+}
+
+// The rows of a list, tree or grid and its titles: each as high as its font needs.
+void zeilenPruefen(QAbstractItemView* ansicht, const QString& wer, QStringList& fehler)
+{
+    const QAbstractItemModel* modell = ansicht->model();
+    for (int spalte = 0; modell && modell->rowCount() > 0 && spalte < modell->columnCount(); ++spalte) {
+        const QModelIndex eintrag = modell->index(0, spalte);
+        const QRect zeile = ansicht->visualRect(eintrag);
+        if (zeile.isEmpty())
+            continue;
+        const QVariant schrift = eintrag.data(Qt::FontRole);
+        if (auto f = zeileZuNiedrig(schrift.isValid() ? schrift.value<QFont>() : ansicht->font(), zeile,
+                                    wer + " entry"))
+            fehler << *f;
+        break;
+    }
+    const QHeaderView* titel = nullptr;
+    if (auto* tabelle = qobject_cast<QTableView*>(ansicht))
+        titel = tabelle->horizontalHeader();
+    else if (auto* baum = qobject_cast<QTreeView*>(ansicht))
+        titel = baum->header();
+    if (titel && sichtbar(titel)) {
+        if (auto f = zeileZuNiedrig(titel->font(), titel->rect(), wer + " titles"))
+            fehler << *f;
+    }
+}
+
+// The entries of a drop-down list, opened as the user opens it.
+void offeneListePruefen(QComboBox* liste, QStringList& fehler)
+{
+    if (liste->count() == 0)
+        return;
+    liste->showPopup();
+    QAbstractItemView* ansicht = liste->view();
+    if (!QTest::qWaitFor([&] { return ansicht->isVisible(); })) {
+        fehler << QStringLiteral("%1: its list does not open").arg(name(liste));
+        return;
+    }
+    zeilenPruefen(ansicht, QStringLiteral("open list of ") + name(liste), fehler);
+    liste->hidePopup();
 }
 
 // Every caption below `wurzel` that does not fit its control, runs out of the parent it is
@@ -131,8 +215,17 @@ QStringList beschriftungsFehler(QWidget* wurzel)
     QList<QWidget*> alle = wurzel->findChildren<QWidget*>();
     alle.prepend(wurzel);
     for (QWidget* w : alle) {
-        if (!sichtbar(w))
+        // An open list is a window of its own, checked through its drop-down list.
+        if (!sichtbar(w) || w->window() != wurzel->window())
             continue;
+        if (auto* ansicht = qobject_cast<QAbstractItemView*>(w)) {
+            zeilenPruefen(ansicht, name(ansicht), fehler);
+            continue;
+        }
+        if (auto* liste = qobject_cast<QComboBox*>(w)) {
+            offeneListePruefen(liste, fehler);
+            continue;
+        }
         if (auto* reiter = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < reiter->count(); ++i) {
                 const int noetig = reiter->fontMetrics().horizontalAdvance(reiter->tabText(i));
@@ -156,10 +249,18 @@ QStringList beschriftungsFehler(QWidget* wurzel)
                           .arg(b->text.height())
                           .arg(b->bereich.width())
                           .arg(b->bereich.height());
+        const QRect t = tinte(QFontMetrics(b->font), b->font, b->text);
+        if (b->bereich.contains(b->text) && (t.top() < 0 || t.bottom() >= w->height()))
+            fehler << QStringLiteral("%1: \"%2\" needs the rows %3 to %4, the control shows %5 to %6")
+                          .arg(was, schriftbild::hoechsteUndTiefste)
+                          .arg(t.top())
+                          .arg(t.bottom())
+                          .arg(0)
+                          .arg(w->height() - 1);
         QWidget* eltern = w->parentWidget();
         if (eltern == nullptr || w->isWindow())
             continue;
-        const QRect aufEltern = b->text.translated(w->pos());
+        const QRect aufEltern = b->text.united(t).translated(w->pos());
         if (!eltern->rect().contains(aufEltern))
             fehler << QStringLiteral("%1: runs out of %2").arg(was, name(eltern));
         if (!qobject_cast<QLabel*>(w))
@@ -267,6 +368,26 @@ TEST(Beschriftungen, EveryCaptionOfTheUpdateWindowAndTheAboutBoxFitsItsControl)
     }
 }
 
+TEST(Beschriftungen, TheUpdateWindowsVersionBoxesAreClosedOnEverySide)
+{
+    TFUpdater updater;
+    updater.jetzige_Version->setText("5.1.1");
+    updater.Panel3->setText("10.10.10");
+    updater.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&updater));
+    const QImage bild = updater.grab().toImage();
+    for (const QLabel* box : {updater.jetzige_Version, updater.Panel3}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QRect r = box->geometry();
+        // Where the box ends at the right and at the bottom, away from its text, it stands out
+        // from the window around it.
+        const QColor aussen = bild.pixelColor(r.right() + 3, r.center().y());
+        EXPECT_NE(bild.pixelColor(r.right() - 3, r.center().y()), aussen);
+        EXPECT_NE(bild.pixelColor(r.left() + 6, r.bottom() - 2),
+                  bild.pixelColor(r.left() + 6, r.bottom() + 3));
+    }
+}
+
 TEST_F(BeschriftungenTest, EveryCaptionOfTheProfileToolFitsItsControl)
 {
     TFProfil_erstellen werkzeug;
@@ -304,6 +425,8 @@ TEST_F(BeschriftungenTest, EveryCaptionOfTheFindDialogFitsItsControl)
 TEST_F(BeschriftungenTest, EveryCaptionOfTheFilterWindowFitsItsControl)
 {
     TFDrucken& filter = programm.alle.drucken;
+    // The person list as the master data fill it.
+    filter.Pers_Combo->addItems({"Öztürk", "Müller"});
     zeigen(filter);
     const QStringList fehler = beschriftungsFehler(&filter);
     EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
@@ -315,6 +438,10 @@ TEST(Beschriftungen, EveryCaptionOfTheDocumentsWindowFitsItsControl)
     // The fields as a selected row fills them.
     anhang.Anhang_Bez->setText("Vertrag mit dem Rechenzentrum");
     anhang.Hinweis_Panel->setText("Originaldatei ist aktueller");
+    for (QLabel* pfad : {anhang.Speicherort_Label, anhang.Ori_Pfad_Name}) {
+        pfad->setText("/home/Übersicht/Verträge.pdf");
+        pfad->adjustSize();
+    }
     anhang.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&anhang));
     const QStringList fehler = beschriftungsFehler(&anhang);
@@ -335,6 +462,14 @@ TEST_F(BeschriftungenTest, EveryCaptionOfTheImportWindowFitsItsControl)
         import.hide();
     }
 }
+
+// Entries 10 pixels high, too low for any font the windows use.
+class NiedrigeZeilen : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {100, 10}; }
+};
 
 // The walk itself finds each kind of fault on a small window.
 TEST(Beschriftungspruefung, FindsEachKindOfFault)
@@ -364,6 +499,35 @@ TEST(Beschriftungspruefung, FindsEachKindOfFault)
          "text needs"},
         {"a label running out of its parent",
          [](QWidget& f) { (new QLabel("am Rand", &f))->setGeometry(180, 10, 100, 20); }, "runs out of"},
+        {"a label too low for the dots of Ä",
+         [](QWidget& f) {
+             auto* l = new QLabel("Übersicht", &f);
+             l->setGeometry(10, 10, 150, QFontMetrics(l->font()).height());
+         },
+         "needs the rows"},
+        {"a list whose entries are too low",
+         [](QWidget& f) {
+             auto* liste = new QListWidget(&f);
+             liste->setGeometry(10, 10, 150, 80);
+             (new QListWidgetItem("Öztürk", liste))->setSizeHint(QSize(100, 10));
+         },
+         "entry"},
+        {"a drop-down list whose open entries are too low",
+         [](QWidget& f) {
+             auto* liste = new QComboBox(&f);
+             liste->setGeometry(10, 10, 150, 24);
+             liste->addItem("Öztürk");
+             liste->setItemDelegate(new NiedrigeZeilen(liste));
+         },
+         "open list of"},
+        {"a table whose titles are too low",
+         [](QWidget& f) {
+             auto* tabelle = new QTableWidget(1, 1, &f);
+             tabelle->setGeometry(10, 10, 150, 80);
+             tabelle->setHorizontalHeaderLabels({"Übersicht"});
+             tabelle->horizontalHeader()->setFixedHeight(10);
+         },
+         "titles"},
         {"a label under a control beside it",
          [](QWidget& f) {
              (new QLabel("unter dem Feld", &f))->setGeometry(10, 10, 150, 20);

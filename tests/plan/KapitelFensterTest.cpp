@@ -1,6 +1,7 @@
 #include "plan/Projektplan.h"
 #include "plan/core/Plandatei.h"
 #include "platform/ComboBox.h"
+#include "platform/DatePicker.h"
 #include "platform/FindDialog.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
@@ -15,9 +16,11 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +93,71 @@ TEST_F(KapitelFensterTest, ChoosingAChapterEntersItsRowAndShowsItsNote)
     EXPECT_TRUE(dialoge->calls().empty());
 }
 
+TEST_F(KapitelFensterTest, AClickOnTheCurrentEntryJumpsToo)
+{
+    ASSERT_TRUE(QDir().mkpath(Vorlauf::cat_Verz));
+    fixtures::write(Vorlauf::cat_Verz + "/SYS.1.1.pdf", "%PDF");
+
+    // Right after the load the first entry is the current one.
+    ASSERT_EQ(fenster.Kapitel_grid->row(), 0);
+    eintragWaehlen(0);
+    EXPECT_EQ(grid()->row(), 4);
+    EXPECT_EQ(grid()->col(), 2);
+    EXPECT_EQ(fenster.InfoMemo->toPlainText(), "Raumhinweis");
+
+    // An entry jumped to before, left for another row and chosen again.
+    eintragWaehlen(1);
+    zelleBetreten(3, 5);
+    eintragWaehlen(1);
+    EXPECT_EQ(grid()->row(), 1);
+    EXPECT_EQ(grid()->col(), 2);
+    EXPECT_EQ(fenster.InfoMemo->toPlainText(), "Serverhinweis");
+
+    // A double click on it opens the document of its chapter, not of the row left.
+    zelleBetreten(3, 5);
+    const QPoint mitte = fenster.Kapitel_grid->viewport()->mapTo(
+        fenster.Kapitel_grid->window(),
+        fenster.Kapitel_grid->cellRect(0, 1).center() - fenster.Kapitel_grid->viewport()->pos());
+    QTest::mouseDClick(fenster.Kapitel_grid->window()->windowHandle(), Qt::LeftButton, {}, mitte);
+    EXPECT_EQ(dialoge->texts("shellOpen"), QStringList{Vorlauf::cat_Verz + "/SYS.1.1.pdf"});
+}
+
+TEST_F(KapitelFensterTest, AJumpOrASearchHitShowsItsRowAtTheTop)
+{
+    const struct
+    {
+        const char* fall;
+        std::function<void()> springen;
+        int zeile;
+    } faelle[] = {
+        {"chapter jump", [&] { eintragWaehlen(0); }, 4},
+        {"search hit",
+         [&] {
+             suchen("brandschutz");
+             weitersuchen();
+         },
+         5},
+    };
+    // A grid a few rows high, so the row could also be shown at its bottom edge.
+    grid()->resize(grid()->width(), 70);
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        grid()->scrollToTop();
+        fall.springen();
+        EXPECT_EQ(grid()->row(), fall.zeile);
+        EXPECT_EQ(grid()->topRow(), fall.zeile);
+    }
+
+    // A hit in the row the date picker lies over: the row moves up, the picker does not follow.
+    zelleBetreten(6, 5);
+    grid()->scrollToTop();
+    ASSERT_TRUE(fenster.DateTimePicker1->isVisible());
+    suchen("brandschutz");
+    weitersuchen();
+    EXPECT_EQ(grid()->topRow(), 5);
+    EXPECT_FALSE(fenster.DateTimePicker1->isVisible());
+}
+
 TEST_F(KapitelFensterTest, EntriesWithoutARowOfThePlanDoNothing)
 {
     zelleBetreten(3, 2);
@@ -145,7 +213,7 @@ TEST_F(KapitelFensterTest, RemovingAChapterMarksItsRowsAndTheSaveLeavesThemOut)
         eintragWaehlen(f.eintrag);
         dialoge->answerConfirm(true);
         klicken(fenster.entfernen);
-        EXPECT_EQ(dialoge->texts("confirm"), QStringList{f.frage});
+        EXPECT_EQ(dialoge->texts("confirmDestructive"), QStringList{f.frage});
         EXPECT_EQ(massnahmen(), f.danach);
         EXPECT_EQ(fenster.Kapitel_grid->cell(0, f.eintrag), "entfernt");
         EXPECT_TRUE(offen.Massnahmen_Daten_wurden_veraendert());
@@ -333,7 +401,8 @@ TEST_F(KompendiumKapitelTest, RemovingAServerRemovesItsWholeBlockAndTheSaveLeave
     benutzer::zelleKlicken(fenster.Kapitel_grid, 0, eintrag(fibu));
     dialoge->answerConfirm(true);
     klicken(fenster.entfernen);
-    EXPECT_EQ(dialoge->texts("confirm"), QStringList{"Möchten Sie " + fibu + " wirklich entfernen ?"});
+    EXPECT_EQ(dialoge->texts("confirmDestructive"),
+              QStringList{"Möchten Sie " + fibu + " wirklich entfernen ?"});
 
     // The server's entry and those of its three modules read "entfernt"; the others stay.
     QStringList eintraege;
@@ -398,6 +467,21 @@ TEST_F(KapitelFensterTest, SearchStepsThroughTheRowsAndStartsAgainAfterTheEnd)
     EXPECT_EQ(dialoge->texts("message"), QStringList{ende});
     weitersuchen();
     EXPECT_EQ(grid()->row(), 5);
+}
+
+TEST_F(KapitelFensterTest, WhatIsTypedIntoTheOpenedFindDialogIsTheNewSearch)
+{
+    // At the first opening and again after a search, typed at once into whatever has the keyboard.
+    for (const QString text : {"brandschutz", "authentisierung"}) {
+        SCOPED_TRACE(text.toStdString());
+        klicken(fenster.suchen);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == fenster.FindDialog1; }));
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(fenster.FindDialog1->findText(), text);
+    }
+    EXPECT_EQ(grid()->row(), 3);
+    EXPECT_TRUE(dialoge->calls().empty()) << "no end of the table";
 }
 
 TEST_F(KapitelFensterTest, ASearchHitMovesNeitherTheNoteNorTheLists)

@@ -11,11 +11,15 @@
 #include "support/OffenesProjekt.h"
 
 #include <QAction>
+#include <QChart>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLegend>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,6 +111,46 @@ TEST_F(StatistikTest, CountsPersonsAndStatesOfTheOpenPlan)
         EXPECT_EQ(farben(seite().PieSeries1), QStringList({"#ff0000", "#ffff00", "#00cd00"}));
         // The empty pie is drawn like any other.
         EXPECT_FALSE(seite().findChildren<QChartView*>().first()->grab().isNull());
+    }
+}
+
+// The names a chart's legend shows, as drawn.
+QStringList legendentexte(const QChart* chart)
+{
+    QStringList texte;
+    QList<QGraphicsItem*> offen = chart->legend()->childItems();
+    while (!offen.isEmpty()) {
+        QGraphicsItem* teil = offen.takeFirst();
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(teil))
+            texte << text->toPlainText();
+        offen += teil->childItems();
+    }
+    texte.sort();
+    return texte;
+}
+
+TEST_F(StatistikTest, TheLegendsShowWholeNamesWhereThereIsRoom)
+{
+    personenSetzen({"Müller, Johannes", "Meier"});
+    grid()->setCell(3, 3, "Müller, Johannes");
+    grid()->setCell(8, 2, "in Bearbeitung");
+    grid()->setCell(8, 3, "nicht notwendig");
+    fenster.Statistik1->trigger();
+    const struct
+    {
+        const QChart* chart;
+        QStringList namen;
+    } faelle[] = {
+        {seite().Chart2, {"Meier", "Müller, Johannes"}},
+        {seite().Chart1, {"erfüllt", "in Bearbeitung", "nicht notwendig"}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.chart->title().toStdString());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return legendentexte(fall.chart) == fall.namen; }))
+            << legendentexte(fall.chart).join(" | ").toStdString();
+        // Inside the chart, beside a pie that is still there.
+        EXPECT_LE(fall.chart->legend()->geometry().right(), fall.chart->size().width());
+        EXPECT_GT(fall.chart->plotArea().width(), 80);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "support/OffenesProjekt.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -271,6 +272,38 @@ TEST_F(ZellenTest, TypedCellsTakeDigitsOnlyAndTheTotalFollows)
     }
 }
 
+TEST_F(ZellenTest, ACostIsWholeEurosAndASeparatorEndsIt)
+{
+    const struct
+    {
+        const char* getippt;
+        const char* kosten;
+        int pieptoene;
+    } faelle[] = {
+        {"12,50", "12", 1},
+        {"7.5", "7", 1},
+        {"3,,4", "3", 2},
+        {"45", "45", 0},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        zelleBetreten(4, 3);
+        dialoge->clear();
+        tippen(grid(), fall.getippt);
+        ASSERT_TRUE(benutzer::editorSchliessen(grid()));
+        EXPECT_EQ(grid()->cell(4, 3), fall.kosten);
+        EXPECT_EQ(dialoge->kinds(), QStringList(fall.pieptoene, "beep"));
+
+        // The next editor takes digits again.
+        QLineEdit* editor = benutzer::editorOeffnen(grid());
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_End);
+        tippen(grid(), "0");
+        ASSERT_TRUE(benutzer::editorSchliessen(grid()));
+        EXPECT_EQ(grid()->cell(4, 3), QString(fall.kosten) + "0");
+    }
+}
+
 TEST_F(ZellenTest, DeleteInTheGrid)
 {
     const struct
@@ -324,6 +357,41 @@ TEST_F(ZellenTest, DeleteOfTheDateLeavesNoOverlayAndTheNextEntryWorks)
     EXPECT_EQ(grid()->cell(6, 2), "");
 }
 
+TEST_F(ZellenTest, AClickOnTheCurrentCellLaysItsListOverItAgain)
+{
+    const struct
+    {
+        const char* fall;
+        int col;
+        std::function<void()> vorher;
+        platform::ComboBox* liste;
+    } faelle[] = {
+        // Delete in the date makes the priority cell current without a cell entry.
+        {"priority after Delete in the date", 7,
+         [&] {
+             zelleBetreten(6, 2);
+             QTest::keyClick(grid(), Qt::Key_Delete);
+             ASSERT_EQ(grid()->col(), 7);
+         },
+         fenster.PrioCombo},
+        {"person list hidden by scrolling", 3,
+         [&] {
+             zelleBetreten(3, 2);
+             grid()->verticalScrollBar()->setValue(1);
+             ASSERT_FALSE(fenster.PersonenCombo->isVisible());
+         },
+         fenster.PersonenCombo},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        grid()->verticalScrollBar()->setValue(0);
+        fall.vorher();
+        zelleKlicken(fall.col, 2);
+        EXPECT_TRUE(fall.liste->isVisible());
+        EXPECT_EQ(fall.liste->geometry().topLeft(), zelleAufDerSeite(fall.col, 2).topLeft());
+    }
+}
+
 TEST_F(ZellenTest, DeleteInAListEmptiesItsCell)
 {
     for (const auto& fall : listenMitZelltext()) {
@@ -363,6 +431,73 @@ TEST_F(ZellenTest, DatePickerWritesTheDateAndItsKey)
     zelleBetreten(6, 2);
     EXPECT_EQ(fenster.DateTimePicker1->date(), QDate(2026, 2, 1));
     EXPECT_EQ(grid()->rowText(2), zeile2);
+}
+
+TEST_F(ZellenTest, ADateTypedStraightIntoThePickerLandsAsTyped)
+{
+    const struct
+    {
+        const char* getippt;
+        QString datum;
+        QString schluessel;
+    } faelle[] = {
+        // The blank cell offers today; typed, it is taken all the same.
+        {"15.03.2026", "15.03.2026", "20260315"},
+        {"15.03.2027", "15.03.2027", "20270315"},
+        {"28022027", "28.02.2027", "20270228"},
+        // A 31st while the picker shows a month of 28 days.
+        {"31.12.2027", "31.12.2027", "20271231"},
+        {"1.3.2027", "01.03.2027", "20270301"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.getippt);
+        zelleBetreten(6, 3);
+        // Typed at once, into whatever has the keyboard now.
+        QWidget* tastatur = QApplication::focusWidget();
+        ASSERT_NE(tastatur, nullptr);
+        QTest::keyClicks(tastatur, fall.getippt);
+        EXPECT_EQ(grid()->cell(6, 3), fall.datum);
+        EXPECT_EQ(grid()->cell(10, 3), fall.schluessel);
+    }
+    EXPECT_TRUE(dialoge->calls().empty()) << "no key was refused";
+}
+
+TEST_F(ZellenTest, KeysThatEndTheWorkInThePicker)
+{
+    const struct
+    {
+        const char* fall;
+        std::function<void(QWidget*)> tasten;
+        QString datum;
+        QString schluessel;
+        int spalteDanach;
+    } faelle[] = {
+        {"Escape after half a date", [](QWidget* w) { QTest::keyClicks(w, "15.0"); }, "01.02.2026",
+         "20260201", 6},
+        {"Escape after a whole date", [](QWidget* w) { QTest::keyClicks(w, "01.04.2027"); }, "01.02.2026",
+         "20260201", 6},
+        {"Escape after an arrow", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Up); }, "01.02.2026",
+         "20260201", 6},
+        {"Delete", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Delete); }, "", "", 7},
+        {"Tab", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Tab); }, "01.02.2026", "20260201", 7},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        grid()->setCell(6, 2, "01.02.2026");
+        grid()->setCell(10, 2, "20260201");
+        zelleBetreten(6, 2);
+        QWidget* tastatur = QApplication::focusWidget();
+        ASSERT_NE(tastatur, nullptr);
+        fall.tasten(tastatur);
+        if (fall.spalteDanach == 6)
+            QTest::keyClick(tastatur, Qt::Key_Escape);
+        EXPECT_EQ(grid()->cell(6, 2), fall.datum);
+        EXPECT_EQ(grid()->cell(10, 2), fall.schluessel);
+        // The grid has the keyboard again: Tab moves it on.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(grid()->col(), fall.spalteDanach + 1);
+        EXPECT_EQ(grid()->row(), 2);
+    }
 }
 
 TEST_F(ZellenTest, UnreadableDateOffersTodayAndStaysUntilADateIsPicked)

@@ -1,5 +1,6 @@
 #include "platform/Form.h"
 #include "platform/QtDialogs.h"
+#include "support/Benutzer.h"
 #include "support/ScopedEnv.h"
 #include "support/ScriptedDialogs.h"
 
@@ -21,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 using platform::Dialogs;
 using platform::Form;
@@ -42,27 +45,6 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Acts on the dialog once its own modal loop shows it; gives up rather than act on nothing.
-template <typename Dialog> void whenShows(std::function<void(Dialog*)> action, int triesLeft = 100)
-{
-    QTimer::singleShot(0, [action, triesLeft] {
-        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
-            action(dialog);
-            return;
-        }
-        if (triesLeft == 0) {
-            ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " came up";
-            return;
-        }
-        whenShows(action, triesLeft - 1);
-    });
-}
-
-void whenBoxShows(std::function<void(QMessageBox*)> action)
-{
-    whenShows(std::move(action));
 }
 
 QStringList buttonTexts(const QMessageBox* box)
@@ -119,6 +101,7 @@ TEST(DialogSeam, ScriptedDialogsRecordsCallsInOrderAndAnswersFromItsQueues)
     ScopedDialogs d;
     d->answerConfirm(true);
     d->answerConfirm(false);
+    d->answerConfirm(true);
     d->answerFile(QStringLiteral("/daten/a.prj"));
     d->answerFile(QString());
     d->answerFiles({QStringLiteral("/x/1.txt"), QStringLiteral("/x/2.txt")});
@@ -134,6 +117,7 @@ TEST(DialogSeam, ScriptedDialogsRecordsCallsInOrderAndAnswersFromItsQueues)
     EXPECT_TRUE(seam.confirm(QStringLiteral("Löschen?")));
     seam.showMessage(QStringLiteral("Fertig."));
     EXPECT_FALSE(seam.confirm(QStringLiteral("Speichern?")));
+    EXPECT_TRUE(seam.confirmDestructive(QStringLiteral("Entfernen?")));
     EXPECT_EQ(
         seam.openFileName(QStringLiteral("Öffnen"), QStringLiteral("/daten"), QStringLiteral("P|*.prj")),
         QStringLiteral("/daten/a.prj"));
@@ -150,12 +134,14 @@ TEST(DialogSeam, ScriptedDialogsRecordsCallsInOrderAndAnswersFromItsQueues)
     EXPECT_EQ(seam.associatedProgram(QStringLiteral("/daten/a.pdf")), QStringLiteral("/usr/bin/viewer"));
     EXPECT_TRUE(seam.shellPrintTo(QStringLiteral("/daten/a.pdf"), QStringLiteral("Büro")));
 
-    EXPECT_EQ(d->kinds(), (QStringList{"confirm", "message", "confirm", "openFile", "saveFile", "openFiles",
-                                       "selectDirectory", "printerSetup", "printerNames", "choosePrinter",
-                                       "error", "beep", "shellOpen", "associatedProgram", "printTo"}));
+    EXPECT_EQ(d->kinds(),
+              (QStringList{"confirm", "message", "confirm", "confirmDestructive", "openFile", "saveFile",
+                           "openFiles", "selectDirectory", "printerSetup", "printerNames", "choosePrinter",
+                           "error", "beep", "shellOpen", "associatedProgram", "printTo"}));
     EXPECT_EQ(d->texts(QStringLiteral("confirm")),
               (QStringList{QStringLiteral("Löschen?"), QStringLiteral("Speichern?")}));
-    EXPECT_EQ(d->calls().at(3).details, (QStringList{QStringLiteral("/daten"), QStringLiteral("P|*.prj")}));
+    EXPECT_EQ(d->texts(QStringLiteral("confirmDestructive")), QStringList{QStringLiteral("Entfernen?")});
+    EXPECT_EQ(d->calls().at(4).details, (QStringList{QStringLiteral("/daten"), QStringLiteral("P|*.prj")}));
     EXPECT_EQ(d->calls().back().details, QStringList{QStringLiteral("Büro")});
     d->clear();
     EXPECT_TRUE(d->calls().empty());
@@ -170,6 +156,8 @@ TEST(DialogSeam, ACallWithNothingQueuedFailsTheTestAndAnswersNoOrCancel)
     };
     const Case cases[] = {
         {"confirm \"Löschen?\"", [](Dialogs& s) { return !s.confirm(QStringLiteral("Löschen?")); }},
+        {"confirmDestructive \"Entfernen?\"",
+         [](Dialogs& s) { return !s.confirmDestructive(QStringLiteral("Entfernen?")); }},
         {"openFile \"Öffnen\"",
          [](Dialogs& s) { return s.openFileName(QStringLiteral("Öffnen"), {}, {}).isEmpty(); }},
         {"openFiles \"Import\"",
@@ -412,7 +400,7 @@ TEST(QtPrintDialog, ChoosingAPrinterOffersThePrintServicesPrintersOnlyAndNeverAF
         QPrinter printer;
         printer.setOutputFileName(QDir::temp().filePath(QStringLiteral("tarvik-nie.pdf")));
         QStringList offered = {QStringLiteral("nothing shown")};
-        whenShows<QPrintDialog>([&](QPrintDialog* dialog) {
+        benutzer::wennDialogErscheint<QPrintDialog>([&](QPrintDialog* dialog) {
             EXPECT_FALSE(dialog->testOption(QAbstractPrintDialog::PrintToFile));
             const auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
             ASSERT_NE(printers, nullptr);
@@ -449,7 +437,7 @@ TEST(QtMessageBoxes, NoticeAndErrorCarryTheProgramTitleAndAnOkButton)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bool seen = false;
-        whenBoxShows([&](QMessageBox* box) {
+        benutzer::wennBoxErscheint([&](QMessageBox* box) {
             seen = true;
             EXPECT_EQ(box->windowTitle(), QStringLiteral("TarVik"));
             EXPECT_EQ(box->text(), QStringLiteral("Datei gespeichert."));
@@ -462,32 +450,47 @@ TEST(QtMessageBoxes, NoticeAndErrorCarryTheProgramTitleAndAnOkButton)
     }
 }
 
-TEST(QtMessageBoxes, OnlyJaConfirmsTheQuestion)
+TEST(QtMessageBoxes, OnlyJaConfirmsTheQuestionAndReturnTakesTheDefault)
 {
+    struct Question
+    {
+        const char* name;
+        std::function<bool(QtDialogs&, const QString&)> ask;
+        bool returnAnswers;
+    };
+    const Question questions[] = {
+        {"question", [](QtDialogs& qt, const QString& text) { return qt.confirm(text); }, true},
+        // Return from habit must not delete: "Nein" is the default there.
+        {"destructive question",
+         [](QtDialogs& qt, const QString& text) { return qt.confirmDestructive(text); }, false},
+    };
     struct Case
     {
         const char* name;
         std::function<void(QMessageBox*)> answer;
-        bool expected;
+        std::optional<bool> expected; // none: the question's default
     };
     const Case cases[] = {
         {"Ja", [](QMessageBox* box) { buttonWithText(box, QStringLiteral("Ja"))->click(); }, true},
         {"Nein", [](QMessageBox* box) { buttonWithText(box, QStringLiteral("Nein"))->click(); }, false},
         {"Esc", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, false},
         {"closed", [](QMessageBox* box) { box->close(); }, false},
+        {"Return", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, std::nullopt},
     };
     QtDialogs qt;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        whenBoxShows([&](QMessageBox* box) {
-            EXPECT_EQ(box->windowTitle(), QStringLiteral("Bestätigen"));
-            EXPECT_EQ(box->text(), QStringLiteral("Maßnahme löschen?"));
-            EXPECT_EQ(buttonTexts(box), (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
-            if (buttonTexts(box).size() == 2)
-                c.answer(box);
-            else
-                box->done(0);
-        });
-        EXPECT_EQ(qt.confirm(QStringLiteral("Maßnahme löschen?")), c.expected);
+    for (const Question& q : questions) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(q.name) + ", " + c.name);
+            benutzer::wennBoxErscheint([&](QMessageBox* box) {
+                EXPECT_EQ(box->windowTitle(), QStringLiteral("Bestätigen"));
+                EXPECT_EQ(box->text(), QStringLiteral("Maßnahme löschen?"));
+                EXPECT_EQ(buttonTexts(box), (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+                if (buttonTexts(box).size() == 2)
+                    c.answer(box);
+                else
+                    box->done(0);
+            });
+            EXPECT_EQ(q.ask(qt, QStringLiteral("Maßnahme löschen?")), c.expected.value_or(q.returnAnswers));
+        }
     }
 }

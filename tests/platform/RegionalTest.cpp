@@ -94,6 +94,51 @@ TEST_F(RegionalTest, DatesAreWrittenTheGermanWayWhateverTheLocale)
     QLocale::setDefault(previous);
 }
 
+TEST_F(RegionalTest, ADateTypedKeyByKeyIsWholeOnceItsYearIs)
+{
+    using State = TypedDate::State;
+    const struct
+    {
+        const char* typed;
+        State state;
+        QDate date;
+    } cases[] = {
+        {"15.03.2027", State::Complete, QDate(2027, 3, 15)},
+        {"15032027", State::Complete, QDate(2027, 3, 15)},
+        {"1.3.2027", State::Complete, QDate(2027, 3, 1)},
+        {"01,03,2027", State::Complete, QDate(2027, 3, 1)},
+        // A dot after a full day or month ends that part, it does not skip the next one.
+        {"1503.2027", State::Complete, QDate(2027, 3, 15)},
+        {"31122027", State::Complete, QDate(2027, 12, 31)},
+        {"29.02.2028", State::Complete, QDate(2028, 2, 29)},
+        {"", State::Partial, {}},
+        {"0", State::Partial, {}},
+        {"15", State::Partial, {}},
+        {"15.", State::Partial, {}},
+        {"150", State::Partial, {}},
+        {"15.3.202", State::Partial, {}},
+        {"32", State::Impossible, {}},
+        {"00", State::Impossible, {}},
+        {"0.", State::Impossible, {}},
+        {".", State::Impossible, {}},
+        {"1..", State::Impossible, {}},
+        {"15.13", State::Impossible, {}},
+        {"15.0.", State::Impossible, {}},
+        {"31.04.2027", State::Impossible, {}},
+        {"29.02.2027", State::Impossible, {}},
+        {"15.03.20271", State::Impossible, {}},
+        {"15.03.2027.", State::Impossible, {}},
+        {"15-03", State::Impossible, {}},
+        {"1a", State::Impossible, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const TypedDate read = readTypedDate(QString::fromLatin1(c.typed));
+        EXPECT_EQ(int(read.state), int(c.state));
+        EXPECT_EQ(read.date, c.date);
+    }
+}
+
 TEST_F(RegionalTest, StrToIntReadsLikeTheOldConversion)
 {
     const struct

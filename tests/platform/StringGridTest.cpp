@@ -1,4 +1,5 @@
 #include "platform/StringGrid.h"
+#include "platform/Fonts.h"
 #include "support/Benutzer.h"
 
 #include <QAbstractItemModelTester>
@@ -334,7 +335,6 @@ TEST_F(ShownGrid, NoCellEntryWithoutAMoveToAnotherDataCell)
         {"setRow to the current row", [this] { grid.setRow(1); }, {1, 1}},
         {"setRow to the title row", [this] { grid.setRow(0); }, {1, 1}},
         {"setCol to the number column", [this] { grid.setCol(0); }, {1, 1}},
-        {"click on the current cell", [this] { click(1, 1); }, {1, 1}},
         {"click on a title",
          [this] {
              QTest::mouseClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {},
@@ -348,9 +348,7 @@ TEST_F(ShownGrid, NoCellEntryWithoutAMoveToAnotherDataCell)
          },
          {1, 1}},
         {"right click on another cell", [this] { click(3, 3, Qt::RightButton); }, {1, 1}},
-        {"ctrl click on the current cell",
-         [this] { click(1, 1, Qt::LeftButton, Qt::ControlModifier); },
-         {1, 1}},
+        {"right click on the current cell", [this] { click(1, 1, Qt::RightButton); }, {1, 1}},
         {"arrow up from the first row", [this] { QTest::keyClick(&grid, Qt::Key_Up); }, {1, 1}},
         {"arrow left from the first column", [this] { QTest::keyClick(&grid, Qt::Key_Left); }, {1, 1}},
     };
@@ -361,6 +359,41 @@ TEST_F(ShownGrid, NoCellEntryWithoutAMoveToAnotherDataCell)
         c.run();
         EXPECT_TRUE(log.entries.empty());
         EXPECT_EQ(current(grid), c.after);
+        const QModelIndexList selected = grid.selectionModel()->selectedIndexes();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.at(0), grid.currentIndex());
+    }
+}
+
+TEST_F(ShownGrid, EveryLeftClickOnTheCurrentCellIsACellEntry)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> run;
+        bool allow;
+    };
+    const Case cases[] = {
+        {"click", [this] { click(1, 1); }, true},
+        {"ctrl click", [this] { click(1, 1, Qt::LeftButton, Qt::ControlModifier); }, true},
+        {"refused click", [this] { click(1, 1); }, false},
+        // The second press of a double click is the double click, not another entry.
+        {"double click",
+         [this] {
+             // Through the window, so the events come as the window system delivers a double click.
+             QTest::mouseDClick(grid.windowHandle(), Qt::LeftButton, {},
+                                grid.viewport()->mapTo(&grid, inViewport(1, 1)));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.setSelection(1, 1);
+        CellEntries log(grid, c.allow);
+        c.run();
+        ASSERT_EQ(log.entries.size(), 1u);
+        EXPECT_EQ(log.entries[0].target, QPoint(1, 1));
+        EXPECT_EQ(current(grid), QPoint(1, 1));
         const QModelIndexList selected = grid.selectionModel()->selectedIndexes();
         ASSERT_EQ(selected.size(), 1);
         EXPECT_EQ(selected.at(0), grid.currentIndex());
@@ -411,7 +444,8 @@ TEST_F(ShownGrid, DraggingDoesNotWalkTheCurrentCell)
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grid.viewport(), &drag);
     QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, to);
-    EXPECT_TRUE(log.entries.empty());
+    ASSERT_EQ(log.entries.size(), 1u) << "the press alone";
+    EXPECT_EQ(log.entries[0].target, QPoint(1, 1));
     EXPECT_EQ(current(grid), QPoint(1, 1));
     EXPECT_EQ(grid.selectionModel()->selectedIndexes().size(), 1);
 }
@@ -719,6 +753,33 @@ TEST_F(ShownGrid, ColumnWidthsHideAndShowAndOutliveBulkChanges)
     EXPECT_TRUE(grid.verticalHeader()->isHidden());
 }
 
+TEST_F(ShownGrid, ColumnsTakeADraggedWidthOnlyWhereSizingIsOn)
+{
+    const struct
+    {
+        const char* name;
+        bool sizing;
+        int after;
+    } cases[] = {{"sizing off", false, 64}, {"sizing on", true, 104}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.setColWidth(2, 64);
+        grid.setColWidth(4, 0);
+        grid.setColumnSizing(c.sizing);
+        benutzer::spalteZiehen(&grid, 2, 40);
+        EXPECT_EQ(grid.colWidth(2), c.after);
+        EXPECT_EQ(grid.cellRect(2, 1).width(), c.after);
+        // The dragged width outlives a change of the grid's shape; a hidden column stays hidden.
+        grid.setRowCount(15);
+        grid.beginUpdate();
+        grid.setColCount(8);
+        grid.endUpdate();
+        EXPECT_EQ(grid.cellRect(2, 1).width(), c.after);
+        EXPECT_TRUE(grid.cellRect(4, 1).isEmpty());
+        EXPECT_EQ(grid.colWidth(4), 0);
+    }
+}
+
 TEST_F(ShownGrid, ViewFollowsChangesMadeOnTheModelAlone)
 {
     platform::StringGridModel& cells = grid.gridModel();
@@ -755,13 +816,32 @@ TEST_F(ShownGrid, ViewFollowsChangesMadeOnTheModelAlone)
 
 TEST_F(ShownGrid, RowHeightIsUniformAndFixed)
 {
-    grid.setDefaultRowHeight(18);
+    grid.setDefaultRowHeight(26);
     EXPECT_EQ(grid.verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
     for (int r = 1; r < grid.rowCount(); ++r)
-        EXPECT_EQ(grid.rowHeight(r - 1), 18);
+        EXPECT_EQ(grid.rowHeight(r - 1), 26);
     grid.setRowCount(30);
-    EXPECT_EQ(grid.rowHeight(28), 18);
-    EXPECT_EQ(grid.cellRect(1, 1).height(), 18);
+    EXPECT_EQ(grid.rowHeight(28), 26);
+    EXPECT_EQ(grid.cellRect(1, 1).height(), 26);
+    EXPECT_EQ(grid.cellRect(1, 0).height(), 26) << "the title row";
+}
+
+TEST_F(ShownGrid, RowsAreNeverLowerThanTheirFontNeeds)
+{
+    for (const int pixel : {12, 20, 30}) {
+        SCOPED_TRACE(pixel);
+        QFont schrift = grid.font();
+        schrift.setPixelSize(pixel);
+        grid.setFont(schrift);
+        grid.setDefaultRowHeight(8);
+        // The row holds its grid line below the text.
+        const int noetig = platform::rowHeightFor(schrift) + 1;
+        EXPECT_EQ(grid.cellRect(1, 1).height(), noetig);
+        EXPECT_EQ(grid.cellRect(1, 0).height(), noetig) << "the title row";
+    }
+    // A row set higher than that keeps its height.
+    grid.setDefaultRowHeight(80);
+    EXPECT_EQ(grid.cellRect(1, 1).height(), 80);
 }
 
 TEST_F(ShownGrid, ScrollingReportsTopLeftChanged)

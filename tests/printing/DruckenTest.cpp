@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,6 +181,20 @@ TEST_F(DruckenTest, WindowFiltersAndSortsACopyAndActivatesOncePerOpening)
         EXPECT_TRUE(d.person->isChecked());
         EXPECT_TRUE(d.CheckBox_Memo->isEnabled());
     });
+}
+
+TEST_F(DruckenTest, ARequirementsColumnCanBeDraggedWider)
+{
+    const int imPlan = fenster.Projekt_Grid->colWidth(2);
+    imFilterfenster([&](TFDrucken& d) {
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        ASSERT_EQ(d.Filter_Grid->colWidth(2), imPlan);
+        benutzer::spalteZiehen(d.Filter_Grid, 2, 150);
+        EXPECT_EQ(d.Filter_Grid->colWidth(2), imPlan + 150);
+        EXPECT_EQ(d.Filter_Grid->cellRect(2, 1).width(), imPlan + 150);
+    });
+    EXPECT_EQ(fenster.Projekt_Grid->colWidth(2), imPlan) << "the plan grid keeps its width";
 }
 
 TEST_F(DruckenTest, NonNumericCostShowsTheErrorAndLeavesTheCopy)

@@ -3,11 +3,15 @@
 #include "platform/StringGrid.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace benutzer {
@@ -31,6 +35,17 @@ void zelleKlicken(platform::StringGrid* grid, int col, int row)
     const QRect zelle = grid->cellRect(col, row);
     EXPECT_FALSE(zelle.isEmpty()) << "cell " << col << "," << row << " is not on screen";
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->viewport()->mapFrom(grid, zelle.center()));
+}
+
+void spalteZiehen(platform::StringGrid* grid, int col, int um)
+{
+    QHeaderView* titel = grid->horizontalHeader();
+    const int abschnitt = col - grid->fixedCols();
+    const QPoint rand(titel->sectionViewportPosition(abschnitt) + titel->sectionSize(abschnitt) - 1,
+                      titel->height() / 2);
+    QTest::mousePress(titel->viewport(), Qt::LeftButton, {}, rand);
+    QTest::mouseMove(titel->viewport(), rand + QPoint(um, 0));
+    QTest::mouseRelease(titel->viewport(), Qt::LeftButton, {}, rand + QPoint(um, 0));
 }
 
 QLineEdit* offenerEditor(const platform::StringGrid* grid)
@@ -81,6 +96,11 @@ void waehlen(QComboBox* liste, const QString& text)
     const QPoint punkt = ansicht->visualRect(ansicht->model()->index(i, 0)).center();
     QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {}, punkt);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ansicht->isVisible(); }));
+}
+
+void wennBoxErscheint(std::function<void(QMessageBox*)> antwort)
+{
+    wennDialogErscheint(std::move(antwort));
 }
 
 } // namespace benutzer

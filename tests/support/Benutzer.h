@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QApplication>
 #include <QPoint>
 #include <QString>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
+class QMessageBox;
 class QWidget;
 
 namespace platform {
@@ -24,6 +30,9 @@ void klicken(QWidget* w, QPoint punkt);
 // Whether the cell becomes current is the grid's decision; the click asserts nothing.
 void zelleKlicken(platform::StringGrid* grid, int col, int row);
 
+// Drags the right edge of the column's title by `um` pixels, as the user sizes a column.
+void spalteZiehen(platform::StringGrid* grid, int col, int um);
+
 // The grid's open in-place editor, or nullptr; closed editors linger hidden until deleted.
 QLineEdit* offenerEditor(const platform::StringGrid* grid);
 // Opens the current cell's editor with F2 and gives it; nullptr where none opened.
@@ -41,5 +50,25 @@ void einfuegen(QWidget* w, const QString& text);
 
 // Opens the list's popup and clicks the entry with this text.
 void waehlen(QComboBox* liste, const QString& text);
+
+// Acts on the next modal dialog of this kind once its own modal loop shows it, as the user in
+// front of it does; fails the test rather than act on nothing.
+template <typename Dialog> void wennDialogErscheint(std::function<void(Dialog*)> antwort, int versuche = 100)
+{
+    QTimer::singleShot(0, [antwort, versuche] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            antwort(dialog);
+            return;
+        }
+        if (versuche == 0) {
+            ADD_FAILURE() << "no " << Dialog::staticMetaObject.className() << " came up";
+            return;
+        }
+        wennDialogErscheint(antwort, versuche - 1);
+    });
+}
+
+// Answers the next message box.
+void wennBoxErscheint(std::function<void(QMessageBox*)> antwort);
 
 } // namespace benutzer

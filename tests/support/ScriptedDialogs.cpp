@@ -127,13 +127,23 @@ void ScriptedDialogs::showMessage(const QString& text)
     record(QStringLiteral("message"), text);
 }
 
-bool ScriptedDialogs::confirm(const QString& text)
+bool ScriptedDialogs::answerQuestion(const QString& kind, const QString& text)
 {
-    record(QStringLiteral("confirm"), text);
+    record(kind, text);
     bool yes = false;
     if (!take(m_confirmAnswers, yes))
-        reportUnanswered(QStringLiteral("confirm"), text);
+        reportUnanswered(kind, text);
     return yes;
+}
+
+bool ScriptedDialogs::confirm(const QString& text)
+{
+    return answerQuestion(QStringLiteral("confirm"), text);
+}
+
+bool ScriptedDialogs::confirmDestructive(const QString& text)
+{
+    return answerQuestion(QStringLiteral("confirmDestructive"), text);
 }
 
 void ScriptedDialogs::showError(const QString& text)

@@ -22,11 +22,11 @@ class Form;
 class ScriptedDialogs : public platform::Dialogs
 {
 public:
-    // kind: message, confirm, error, beep, openFile, openFiles, saveFile, selectDirectory,
-    // printerSetup, printerNames, choosePrinter, modal, shellOpen, associatedProgram, printTo.
-    // text: the message, the dialog's title, the form's objectName or the file; empty for
-    // beep and the printer calls. details: the folder and filter of a file dialog, the
-    // printer of printTo.
+    // kind: message, confirm, confirmDestructive, error, beep, openFile, openFiles, saveFile,
+    // selectDirectory, printerSetup, printerNames, choosePrinter, modal, shellOpen,
+    // associatedProgram, printTo. text: the message, the dialog's title, the form's objectName
+    // or the file; empty for beep and the printer calls. details: the folder and filter of a file
+    // dialog, the printer of printTo.
     struct Call
     {
         QString kind;
@@ -37,7 +37,7 @@ public:
     ~ScriptedDialogs() override;
 
     // Answers, used in the order given.
-    void answerConfirm(bool yes);
+    void answerConfirm(bool yes);         // confirm and confirmDestructive
     void answerFile(const QString& path); // openFileName and saveFileName; "" is cancel
     void answerFiles(const QStringList& paths);
     void answerDirectory(const QString& path);
@@ -61,6 +61,7 @@ public:
 
     void showMessage(const QString& text) override;
     bool confirm(const QString& text) override;
+    bool confirmDestructive(const QString& text) override;
     void showError(const QString& text) override;
     void beep() override;
     QString openFileName(const QString& title, const QString& folder, const QString& filter) override;
@@ -77,6 +78,7 @@ public:
 
 private:
     void record(const QString& kind, const QString& text, const QStringList& details = {});
+    bool answerQuestion(const QString& kind, const QString& text);
     static void reportUnanswered(const QString& kind, const QString& text);
 
     std::vector<Call> m_calls;

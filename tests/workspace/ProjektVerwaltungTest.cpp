@@ -5,6 +5,7 @@
 #include "platform/CommaText.h"
 #include "platform/Error.h"
 #include "platform/Label.h"
+#include "platform/QtDialogs.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/TextFile.h"
@@ -21,8 +22,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -31,6 +34,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -468,7 +472,7 @@ TEST_F(ProjektVerwaltungTest, RemovingProjectsAndWhatFertigSaysAfterwards)
 
     bedienen([&] {
         klicken(verwaltung.entfernen);
-        EXPECT_TRUE(dialoge->texts("confirm").isEmpty()) << "nothing selected, nothing asked";
+        EXPECT_TRUE(dialoge->texts("confirmDestructive").isEmpty()) << "nothing selected, nothing asked";
 
         dialoge->answerConfirm(false);
         waehlen("Rathaus");
@@ -498,11 +502,34 @@ TEST_F(ProjektVerwaltungTest, RemovingProjectsAndWhatFertigSaysAfterwards)
         EXPECT_TRUE(verwaltung.isVisible());
     });
 
+    // A removal asks the question whose default is "Nein"; ending the program is no removal.
     EXPECT_EQ(
-        dialoge->texts("confirm"),
+        dialoge->texts("confirmDestructive"),
         (QStringList{"Möchten Sie Rathaus wirklich entfernen ?", "Möchten Sie Rathaus wirklich entfernen ?",
-                     "Möchten Sie Anderes wirklich entfernen ?", beendenFrage}));
+                     "Möchten Sie Anderes wirklich entfernen ?"}));
+    EXPECT_EQ(dialoge->texts("confirm"), QStringList{beendenFrage});
     EXPECT_FALSE(platform::terminating());
+}
+
+TEST_F(ProjektVerwaltungTest, ReturnAtTheRemovalQuestionKeepsTheProject)
+{
+    const QString rathaus = projektAnlegen("Rathaus");
+    bedienen([&] {
+        waehlen("Rathaus");
+        // The real box, answered with the Return typed from habit.
+        std::unique_ptr<platform::Dialogs> geskriptet =
+            platform::installDialogs(std::make_unique<platform::QtDialogs>());
+        const auto zurueck = qScopeGuard([&] { platform::installDialogs(std::move(geskriptet)); });
+        QString frage;
+        benutzer::wennBoxErscheint([&](QMessageBox* box) {
+            frage = box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        klicken(verwaltung.entfernen);
+        EXPECT_EQ(frage, "Möchten Sie Rathaus wirklich entfernen ?");
+        EXPECT_TRUE(QFileInfo::exists(rathaus));
+        EXPECT_EQ(eintraege(), QStringList{"Rathaus"});
+    });
 }
 
 TEST_F(ProjektVerwaltungTest, RemovingAnotherProjectKeepsTheCurrentOneWhileItsFolderIsThere)
