@@ -3,12 +3,15 @@
 // models, so the figures hold the file work alone, without a view or a QApplication.
 // Beside them, on the same files and in the same run, the floors: the least any loader or saver
 // has to do with such a file (read, decode, split; join, encode, write). Loading and saving are
-// held to within five times their floor.
+// held to within five times their floor. Last, the same for a whole project without a window:
+// opening it with its general plan, and saving it.
 #include "plan/core/Plandatei.h"
+#include "plan/core/Projekt.h"
 #include "platform/Cp1252.h"
 #include "platform/StringGridModel.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -81,6 +84,48 @@ void BM_planSpeichern(benchmark::State& state)
     const QString& pfad = vorlage.pfad;
     for (auto _ : state)
         Speicher_Massnahmen(pfad, plan);
+    state.SetComplexityN(state.range(0));
+}
+
+// A project "Gross" whose general plan has the benchmark's row count, opened on bare models.
+struct Projektvorlage
+{
+    explicit Projektvorlage(const benchmark::State& state)
+    {
+        pfade.Projekte_verz = tmp.filePath("Projekte") + '/';
+        QDir().mkpath(pfade.Projekte_verz + "Gross/Memos");
+        Planvorlage plan(state, false);
+        Speicher_Massnahmen(pfade.Projekte_verz + "Gross/Allgemeinplan", plan.plan);
+    }
+
+    QTemporaryDir tmp;
+    Vorlauf::Pfade pfade;
+    Projekt projekt{pfade};
+};
+
+// Opening the project: its paths, its project data and its general plan with the chapter list
+// and cost total, as the main window opens it, without the window.
+void BM_projektLaden(benchmark::State& state)
+{
+    Projektvorlage vorlage(state);
+    for (auto _ : state) {
+        if (!vorlage.projekt.laden("Gross")) {
+            state.SkipWithError("the project could not be opened");
+            return;
+        }
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+// Saving the open project with its plan changed, as a save point does.
+void BM_projektSpeichern(benchmark::State& state)
+{
+    Projektvorlage vorlage(state);
+    vorlage.projekt.laden("Gross");
+    for (auto _ : state) {
+        vorlage.projekt.setMassnahmen_Daten_wurden_veraendert(true);
+        vorlage.projekt.speichern();
+    }
     state.SetComplexityN(state.range(0));
 }
 
@@ -160,6 +205,8 @@ BENCHMARK(BM_planLaden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_planLesenBoden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_planSpeichern)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_planSchreibenBoden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_projektLaden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_projektSpeichern)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // For measuring the memory a plan takes, each step in a process of its own:
 //   plan_bench --plan-schreiben <file> <rows>   writes a plan of that many rows

@@ -13,11 +13,15 @@ Programmfenster::Programmfenster()
     FProjektVerwaltung = &projektVerwaltung;
     FProfil_erstellen = &profilErstellen;
     vorlauf.setHauptfenster(&projektplan);
+    vorlauf.setProjekt(projekt);
     projektVerwaltung.setHauptfenster(&projektplan);
+    projektVerwaltung.setProjekt(projekt);
     projektplan.setProfilwerkzeug(&profilErstellen);
     projektplan.setSystemfenster(&systemStamm);
-    systemStamm.setHauptfenster(&projektplan);
+    systemStamm.setProjekt(projekt);
     projektplan.setFilterfenster(&drucken);
+    drucken.setProjekt(projekt);
+    drucken.setStammdaten(*projektplan.TabSheet6);
     drucken.setHauptfenster(&projektplan);
     systemStamm.setImportfenster(&keldorImport);
 }

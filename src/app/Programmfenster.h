@@ -5,15 +5,18 @@
 #include "import/Profil_erstellen.h"
 #include "plan/Projektplan.h"
 #include "plan/SystemStamm.h"
+#include "plan/core/Projekt.h"
 #include "printing/Drucken.h"
 #include "workspace/Info.h"
 #include "workspace/ProjektVerwaltung.h"
 #include "workspace/Updater.h"
 #include "workspace/Vorlauf.h"
 
-// Every window of the program, made once before anything runs, in the order the start-up expects,
-// and wired: the global of each window points at it, and the windows that reach the main window
-// know it. The windows live as long as this object; the globals are cleared when it goes.
+// The open project and every window of the program, made once before anything runs, in the order
+// the start-up expects, and wired: the global of each window points at it, the windows that work
+// on the open project know it, and those that follow the main window know that. The windows live
+// as long as this object and go before the project they show; the globals are cleared when it
+// goes.
 class Programmfenster
 {
 public:
@@ -22,8 +25,9 @@ public:
     Programmfenster(const Programmfenster&) = delete;
     Programmfenster& operator=(const Programmfenster&) = delete;
 
+    Projekt projekt{Vorlauf::pfade};
     TFVorlauf vorlauf;
-    TFProjektplan projektplan;
+    TFProjektplan projektplan{projekt};
     TFDrucken drucken;
     TFInfo info;
     TFCockpitAnhang cockpitAnhang;

@@ -27,8 +27,7 @@ void datumLesen(const QString& gespeichert, platform::DatePicker& picker, std::o
         return;
     }
     // A date the picker cannot hold would come back as another one; it counts as unreadable.
-    const std::optional<QDate> datum = platform::strToDate(gespeichert);
-    if (datum && *datum >= picker.minimumDate() && *datum <= picker.maximumDate()) {
+    if (const std::optional<QDate> datum = projektdatum(gespeichert)) {
         picker.setDateQuietly(*datum);
         return;
     }
@@ -86,8 +85,10 @@ void ProjektdatenSeite::layoutAufbauen()
     Ende_Projekt = new platform::DatePicker(GroupBox1);
     Ende_Projekt->setObjectName("Ende_Projekt");
     Ende_Projekt->setGeometry(144, 78, 125, 24);
-    for (platform::DatePicker* picker : {Start_Projekt, Ende_Projekt})
+    for (platform::DatePicker* picker : {Start_Projekt, Ende_Projekt}) {
         picker->setFont(pixelFont("MS Sans Serif", 13, true));
+        picker->setDateRange(fruehestesProjektdatum, spaetestesProjektdatum);
+    }
 
     Label11 = platform::labelAt(this, "Historie", 56, 160);
     Label11->setObjectName("Label11");

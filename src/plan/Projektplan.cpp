@@ -7,15 +7,12 @@
 #include "plan/StatistikSeite.h"
 #include "plan/SystemStamm.h"
 #include "plan/Unit000.h"
-#include "plan/core/Memos.h"
-#include "plan/core/SystemStamm.h"
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/Drucker.h"
 #include "platform/Files.h"
 #include "platform/Guard.h"
-#include "platform/IniFile.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
@@ -32,7 +29,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QTabWidget>
-#include <iterator>
 
 TFProjektplan* FProjektplan = nullptr;
 
@@ -42,31 +38,27 @@ const QColor markiertFarbe(0x35, 0x49, 0x6F);
 
 }
 
-const QStringList& umsetzungsstatus()
-{
-    static const QStringList status = {"nein", "in Bearbeitung", "teilweise", "erfüllt", "nicht notwendig"};
-    return status;
-}
-
-QColor statusfarbe(const QString& status)
-{
-    // In the order of umsetzungsstatus().
-    static const QColor farben[] = {QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0x00),
-                                    QColor(0xFF, 0xFF, 0x00), QColor(0x00, 0xCD, 0x00),
-                                    QColor(0xFF, 0xFF, 0xFF)};
-    const QStringList& alle = umsetzungsstatus();
-    for (qsizetype i = 0; i < alle.size() && i < qsizetype(std::size(farben)); ++i) {
-        if (platform::sameTextNoCase(alle[i], status))
-            return farben[i];
-    }
-    return {};
-}
-
-TFProjektplan::TFProjektplan(QWidget* parent) : platform::Form(parent)
+TFProjektplan::TFProjektplan(Projekt& projekt, QWidget* parent) : platform::Form(parent), m_projekt(projekt)
 {
     layoutAufbauen();
     verbindungenHerstellen();
-    notizSchliessen();
+    projektVerbindungenHerstellen();
+    notizGeschlossenZeigen();
+    Gesamt_Kosten->setText(m_projekt.Gesamt_Kosten());
+}
+
+void TFProjektplan::projektVerbindungenHerstellen()
+{
+    connect(&m_projekt, &Projekt::planWirdGewechselt, this, [this] {
+        // A note that cannot be written is reported, but never keeps the user in this area.
+        platform::runCommand([this] { Details_nach_AlleMemos(); });
+        listenVerbergen();
+    });
+    connect(&m_projekt, &Projekt::rubrikGeoeffnet, this, &TFProjektplan::rubrikZeigen);
+    connect(&m_projekt, &Projekt::planGeleert, this, &TFProjektplan::leerenPlanZeigen);
+    connect(&m_projekt, &Projekt::notizGeschlossen, this, &TFProjektplan::notizGeschlossenZeigen);
+    connect(&m_projekt, &Projekt::gesamtKostenGeaendert, Gesamt_Kosten, &QLabel::setText);
+    connect(&m_projekt, &Projekt::projektdatenGeaendert, this, &TFProjektplan::projektdatenZeigen);
 }
 
 void TFProjektplan::verbindungenHerstellen()
@@ -101,10 +93,9 @@ void TFProjektplan::verbindungenHerstellen()
             *canSelect = false;
     });
 
-    connect(TabSheet4, &ProjektdatenSeite::Projektdaten_Change, this,
-            [this] { Projektdaten_wurden_veraendert = true; });
+    connect(TabSheet4, &ProjektdatenSeite::Projektdaten_Change, this, &TFProjektplan::projektdatenGeaendert);
     connect(TabSheet6, &StammdatenSeite::Stammdaten_Change, this,
-            [this] { Stammdaten_wurden_veraendert = true; });
+            [this] { m_projekt.setStammdaten_wurden_veraendert(true); });
     connect(Projektverwaltung1, &QAction::triggered, this,
             guarded(this, &TFProjektplan::Projektverwaltung1Click));
     connect(Beenden1, &QAction::triggered, this, guarded(this, &TFProjektplan::Beenden1Click));
@@ -128,7 +119,7 @@ void TFProjektplan::gitterAuslegen()
 void TFProjektplan::stammdatenLaden()
 {
     TabSheet4->historieLeeren();
-    TabSheet6->stammdatenLaden(Vorlauf::Stammdaten_Pfad);
+    TabSheet6->stammdatenLaden(m_projekt.pfade().Stammdaten_Pfad);
     personenlisteFuellen();
     statusListeFuellen();
 }
@@ -137,16 +128,6 @@ void TFProjektplan::statusListeFuellen()
 {
     StatusCombo->clear();
     StatusCombo->addItems(umsetzungsstatus());
-}
-
-void TFProjektplan::Projektplan_laden(const QString& Pfad)
-{
-    if (Pfad.isEmpty())
-        return;
-    notizSchliessen();
-    plandateiLaden(Pfad, Projekt_Grid->gridModel(), Kapitel_grid->gridModel());
-    Massnahmen_Daten_wurden_veraendert = false;
-    Gesamt_Kosten->setText(QString::number(rechne_Gesamtkosten(Projekt_Grid->gridModel())) + "  €");
 }
 
 platform::Label* TFProjektplan::rubrikLabel(Rubrik rubrik) const
@@ -168,91 +149,59 @@ platform::Label* TFProjektplan::rubrikLabel(Rubrik rubrik) const
     return nullptr;
 }
 
-QString TFProjektplan::rubrikPfad(Rubrik rubrik) const
-{
-    switch (rubrik) {
-    case Rubrik::Allgemein:
-        return Vorlauf::Allgemeinplan_Pfad;
-    case Rubrik::ITSysteme:
-        return Vorlauf::Serverplan_Pfad;
-    case Rubrik::ITInfrastruktur:
-        return Vorlauf::Standorteplan_Pfad;
-    case Rubrik::SpezifischeServer:
-        return Vorlauf::Anwender_server_Pfad;
-    case Rubrik::SpezifischeInfrastruktur:
-        return Vorlauf::Anwender_Infra_Pfad;
-    case Rubrik::Keine:
-        break;
-    }
-    return {};
-}
-
 void TFProjektplan::Allgemein_ladenClick()
 {
-    // Without a general plan the open plan stays as it is.
-    if (!platform::fileExists(Vorlauf::Allgemeinplan_Pfad))
-        return;
-    rubrikWechseln(Rubrik::Allgemein);
+    m_projekt.rubrikWechseln(Rubrik::Allgemein);
 }
 
 void TFProjektplan::ITsys_ladenClick()
 {
-    rubrikWechseln(Rubrik::ITSysteme);
+    // A missing IT systems plan opens the systems window in whatever mode it last had.
+    if (m_projekt.rubrikWechseln(Rubrik::ITSysteme) && m_systemfenster &&
+        !platform::fileExists(m_projekt.Aktuell_geoeffnete_Rubrik()))
+        m_systemfenster->showModal();
 }
 
 void TFProjektplan::Standorte_ladenClick()
 {
-    rubrikWechseln(Rubrik::ITInfrastruktur);
+    m_projekt.rubrikWechseln(Rubrik::ITInfrastruktur);
 }
 
 void TFProjektplan::Anwend_servClick()
 {
-    rubrikWechseln(Rubrik::SpezifischeServer);
+    m_projekt.rubrikWechseln(Rubrik::SpezifischeServer);
 }
 
 void TFProjektplan::Anwend_InfraClick()
 {
-    rubrikWechseln(Rubrik::SpezifischeInfrastruktur);
+    m_projekt.rubrikWechseln(Rubrik::SpezifischeInfrastruktur);
 }
 
-void TFProjektplan::rubrikWechseln(Rubrik rubrik)
+void TFProjektplan::rubrikZeigen(Rubrik rubrik)
 {
-    // The open plan is saved first; when that fails the switch stops here, with the old area
-    // still open and marked and its flag still set, so the next save point tries again.
-    if (Massnahmen_Daten_wurden_veraendert)
-        Speicher_Massnahmen(Aktuell_geoeffnete_Rubrik, Projekt_Grid->gridModel());
-    // A note that cannot be written is reported, but never keeps the user in this area.
-    platform::runCommand([this] { Details_nach_AlleMemos(); });
-
-    // The new plan is read before anything shows the switch: a plan that cannot be read leaves
-    // the old area open and marked, with its rows in the grid and its file as the save target,
-    // so no later save can write those rows into the other area's file.
-    listenVerbergen();
-    const QString pfad = rubrikPfad(rubrik);
-    Projektplan_laden(pfad);
-
     alle_Label_im_Nagigation_Panel_aus(Navigation);
     Label_im_NavigationPanel_markieren(Navigation, rubrikLabel(rubrik));
     const bool spezifisch = rubrik == Rubrik::SpezifischeServer || rubrik == Rubrik::SpezifischeInfrastruktur;
     einfuegen->setEnabled(spezifisch);
     entfernen->setEnabled(spezifisch);
-
-    Aktuell_geoeffnete_Rubrik = pfad;
-    m_offeneRubrik = rubrik;
-    InfoMemo_wurden_veraendert = false;
-    Massnahmen_Daten_wurden_veraendert = false;
-    // A missing IT systems plan opens the systems window in whatever mode it last had.
-    if (rubrik == Rubrik::ITSysteme && m_systemfenster && !platform::fileExists(pfad))
-        m_systemfenster->showModal();
     Projekt_Grid->setSelection(Spalte::BSI, 1);
+}
+
+void TFProjektplan::leerenPlanZeigen()
+{
+    alle_Label_im_Nagigation_Panel_aus(Navigation);
+    einfuegen->setEnabled(false);
+    entfernen->setEnabled(false);
+    listenVerbergen();
 }
 
 void TFProjektplan::einfuegenClick()
 {
     if (!m_systemfenster)
         return;
-    m_systemfenster->setModus(m_offeneRubrik == Rubrik::SpezifischeServer ? QStringLiteral("IT-Systeme")
-                                                                          : QStringLiteral("IT-Räume"));
+    m_systemfenster->setModus(m_projekt.offeneRubrik() == Rubrik::SpezifischeServer
+                                  ? QStringLiteral("IT-Systeme")
+                                  : QStringLiteral("IT-Räume"));
     m_systemfenster->showModal();
 }
 
@@ -329,7 +278,7 @@ void TFProjektplan::Datei1Click()
 
 void TFProjektplan::DokumentenVerwaltung1Click()
 {
-    Vorlauf::Uebergabe_Anhang_Bereich_Verzeichnis = Vorlauf::Anhang_uebergeordnete_Dokus_Verz;
+    Vorlauf::Uebergabe_Anhang_Bereich_Verzeichnis = m_projekt.pfade().Anhang_uebergeordnete_Dokus_Verz;
     FCockpitAnhang->FormShow(isMaximized());
     FCockpitAnhang->showModal();
 }
@@ -349,7 +298,7 @@ void TFProjektplan::Stammdaten1Click()
 
 void TFProjektplan::Statistik1Click()
 {
-    Statistik_fuellen(*this);
+    Statistik_fuellen(*TabSheet5, m_projekt, TabSheet6->personenNamen());
     Navigation->hide();
     PageControl1->setCurrentWidget(TabSheet5);
     standardeintragSetzen(Statistik1);
@@ -372,8 +321,11 @@ void TFProjektplan::FilterSortDrucken1Click()
     Details_nach_AlleMemos();
     PageControl1->setCurrentWidget(TabSheet3);
     Projekt_Grid->viewport()->update();
-    if (m_filterfenster)
-        m_filterfenster->showModal();
+    if (!m_filterfenster)
+        return;
+    m_filterfenster->showModal();
+    // The filter window is left only through "zurück", which comes back to the navigation.
+    Navigation->setVisible(true);
 }
 
 void TFProjektplan::SpeedButton2Click()
@@ -391,51 +343,34 @@ void TFProjektplan::Profilerstellen1Click()
         m_profilwerkzeug->showModal();
 }
 
-void TFProjektplan::notizSchliessen()
+void TFProjektplan::notizGeschlossenZeigen()
 {
     InfoMemo->clearText();
     InfoMemo->setReadOnly(true);
-    m_notizSchluessel.clear();
-    m_notizVerzeichnis.clear();
 }
 
 void TFProjektplan::Details_nach_AlleMemos()
 {
-    if (!InfoMemo_wurden_veraendert || m_notizSchluessel.isEmpty())
-        return;
-    if (platform::windowsTrim(InfoMemo->toPlainText()).isEmpty() &&
-        notizVorhanden(m_notizVerzeichnis, m_notizSchluessel)) {
-        if (notizLoeschen(m_notizVerzeichnis, m_notizSchluessel))
-            InfoMemo_wurden_veraendert = false;
-        return;
-    }
-    notizSchreiben(m_notizVerzeichnis, m_notizSchluessel, InfoMemo->lines());
-    InfoMemo_wurden_veraendert = false;
+    if (m_projekt.InfoMemo_wurden_veraendert())
+        m_projekt.notizSpeichern(InfoMemo->lines());
 }
 
 void TFProjektplan::Projekt_GridSelectCell(int ACol, int ARow, bool* /*CanSelect*/)
 {
     if (!Erster_Maskenaufruf)
         Details_nach_AlleMemos();
-    InfoMemo_wurden_veraendert = false;
-    notizSchliessen();
+    m_projekt.setInfoMemo_wurden_veraendert(false);
+    m_projekt.notizSchliessen();
     Erster_Maskenaufruf = false;
 
     if (Kosten_wurden_veraendert) {
-        Gesamt_Kosten->setText(QString::number(rechne_Gesamtkosten(Projekt_Grid->gridModel())) + "  Euro");
+        m_projekt.gesamtKostenAuffrischen();
         Kosten_wurden_veraendert = false;
     }
 
-    // The memo now belongs to the entered row; a key that cannot name a file gives no note.
-    const QString schluessel = Projekt_Grid->cell(Spalte::Memostempel, ARow);
-    if (istNotizschluessel(schluessel) && !Vorlauf::Alle_Memos_Verz.isEmpty()) {
-        // The memo takes the note's key only once the note was read: a note that cannot be read
-        // must never be taken for an emptied one and deleted at the next save point.
-        const QStringList zeilen = notizLesen(Vorlauf::Alle_Memos_Verz, schluessel);
-        m_notizSchluessel = schluessel;
-        m_notizVerzeichnis = Vorlauf::Alle_Memos_Verz;
-        InfoMemo->setLines(zeilen);
-    }
+    // The memo now belongs to the entered row.
+    if (const std::optional<QStringList> zeilen = m_projekt.notizOeffnen(ARow))
+        InfoMemo->setLines(*zeilen);
     InfoMemo->setReadOnly(false);
 
     zellenbearbeitungEinrichten(ACol, ARow);
@@ -443,15 +378,15 @@ void TFProjektplan::Projekt_GridSelectCell(int ACol, int ARow, bool* /*CanSelect
 
 void TFProjektplan::InfoMemoClick()
 {
-    InfoMemo_wurden_veraendert = true;
+    m_projekt.setInfoMemo_wurden_veraendert(true);
 }
 
 void TFProjektplan::InfoMemoMouseDown()
 {
-    InfoMemo_wurden_veraendert = true;
+    m_projekt.setInfoMemo_wurden_veraendert(true);
 }
 
 void TFProjektplan::infoMemoGeaendert()
 {
-    InfoMemo_wurden_veraendert = true;
+    m_projekt.setInfoMemo_wurden_veraendert(true);
 }

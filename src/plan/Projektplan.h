@@ -1,9 +1,9 @@
 #pragma once
 
+#include "plan/core/Projekt.h"
 #include "platform/Form.h"
 #include "workspace/Hauptfenster.h"
 
-#include <QColor>
 #include <QStringList>
 
 class QAction;
@@ -30,43 +30,24 @@ class SpeedButton;
 class StringGrid;
 } // namespace platform
 
-// The five plans of a project.
-enum class Rubrik
-{
-    Keine,
-    Allgemein,
-    ITSysteme,
-    ITInfrastruktur,
-    SpezifischeServer,
-    SpezifischeInfrastruktur
-};
-
 // The main window: four pages chosen through the main menu; on the plan page the navigation
-// panel with the five areas, the plan grid of the open area, its chapter list, the note of the
-// current row and the cost total. Shown modally for the whole run of the program.
+// panel with the five areas, the plan grid of the open project's open area, its chapter list, the
+// note of the current row and the cost total. Shown modally for the whole run of the program.
+// It shows the open project, which lives beside it, and follows the project's signals.
 class TFProjektplan : public platform::Form, public Hauptfenster
 {
     Q_OBJECT
 
 public:
-    explicit TFProjektplan(QWidget* parent = nullptr);
+    // The project must outlive the window.
+    explicit TFProjektplan(Projekt& projekt, QWidget* parent = nullptr);
 
     platform::Form& fenster() override { return *this; }
     void gitterAuslegen() override;
     void stammdatenLaden() override;
-    void Projektdaten_loeschen() override;
-    void planZeilenzahlSetzen(int zeilen) override;
-    void katalogAnfuegen(const QString& katalogPfad) override;
-    void notizschluesselVergeben(const QString& praefix) override;
-    void planSpeichern(const QString& planPfad) override;
-    void projektdatenSeiteZeigen(const QString& bezeichnung) override;
+    void projektdatenSeiteZeigen() override;
     void Projekt_holen_und_alle_Felder_fuellen(const QString& Projekt_lade_Name) override;
     void neuerProjektanfang() override;
-    void allgemeinNachVerwaltungOeffnen() override;
-
-    // Loads the plan file into the plan grid and the chapter list, empties the note, clears the
-    // plan's change flag and shows the cost total. An empty path changes nothing.
-    void Projektplan_laden(const QString& Pfad);
 
     // The area switch of each navigation label.
     void Allgemein_ladenClick();
@@ -74,8 +55,6 @@ public:
     void Standorte_ladenClick();
     void Anwend_servClick();
     void Anwend_InfraClick();
-    // The open area; Keine until an area was loaded.
-    Rubrik offeneRubrik() const { return m_offeneRubrik; }
 
     // The menu commands "Projektverwaltung" and "Programm beenden": save what changed, then
     // open the project management window, or remember the project and close after a question.
@@ -122,8 +101,6 @@ public:
     // The cell entry: saves the note of the row left, refreshes the cost total after an edit,
     // and shows the note of the row entered.
     void Projekt_GridSelectCell(int ACol, int ARow, bool* CanSelect);
-    // The memo shows no note and takes no input until a row is entered.
-    void notizSchliessen();
 
     // Editing the plan's cells through the lists and the date picker laid over them.
     void Projekt_GridDrawCell(QPainter* painter, int ACol, int ARow, const QRect& Rect);
@@ -198,14 +175,6 @@ public:
     platform::ComboBox* StatusCombo = nullptr;
     platform::FindDialog* FindDialog1 = nullptr;
 
-    // The plan file of the open area: where the open plan is saved.
-    QString Aktuell_geoeffnete_Rubrik;
-
-    // Change flags read at the save points.
-    bool Massnahmen_Daten_wurden_veraendert = false;
-    bool Stammdaten_wurden_veraendert = false;
-    bool Projektdaten_wurden_veraendert = false;
-    bool InfoMemo_wurden_veraendert = false;
     // The plan row at which the next search step begins.
     int Suchzeile = 0;
     // Set when a cell editor took up a cell; the next cell entry refreshes the cost total.
@@ -240,20 +209,24 @@ private:
     // without a cell entry, and the picker is hidden.
     void datumLoeschen(int zeile);
     void personenlisteFuellen();
-    // Project life: the saves of the save points, the settings file, an empty plan.
+    // Project life: the saves of the save points, the settings file.
     void aenderungenSpeichern();
     void einstellungenSchreiben();
     bool letztesProjektLesen();
-    void planLeeren();
     void menueAufbauen();
     void navigationAufbauen();
     void verbindungenHerstellen();
+    void projektVerbindungenHerstellen();
     void statusListeFuellen();
 
-    // The shared steps of the five area switches.
-    void rubrikWechseln(Rubrik rubrik);
+    // What the window shows of the project as it changes: the area opened or none, the note
+    // closed, the project data replaced or edited.
+    void rubrikZeigen(Rubrik rubrik);
+    void leerenPlanZeigen();
+    void notizGeschlossenZeigen();
+    void projektdatenZeigen();
+    void projektdatenGeaendert();
     platform::Label* rubrikLabel(Rubrik rubrik) const;
-    QString rubrikPfad(Rubrik rubrik) const;
     void standardeintragSetzen(QAction* eintrag);
     void listenVerbergen();
 
@@ -261,7 +234,7 @@ private:
     void InfoMemoMouseDown();
     void infoMemoGeaendert();
 
-    Rubrik m_offeneRubrik = Rubrik::Keine;
+    Projekt& m_projekt;
     bool m_aktiviert = false;
     // The row the lists and the date picker were last laid over: they write only there, and
     // are hidden as soon as the current row moves away from it without a cell entry.
@@ -272,17 +245,9 @@ private:
     QString m_datumVorher;
     QString m_datumsschluesselVorher;
     QAction* m_standardEintrag = nullptr;
-    // The note the memo shows: its key and notes folder, empty while it shows none.
-    QString m_notizSchluessel;
-    QString m_notizVerzeichnis;
     platform::Form* m_profilwerkzeug = nullptr;
     TFSystemStamm* m_systemfenster = nullptr;
     platform::Form* m_filterfenster = nullptr;
 };
 
 extern TFProjektplan* FProjektplan;
-
-// The implementation states, in the order the status colours and counts rely on.
-const QStringList& umsetzungsstatus();
-// The colour the plan shows for a status, whatever its letter case; invalid for any other text.
-QColor statusfarbe(const QString& status);

@@ -72,12 +72,12 @@ void TFProjektplan::entfernenClick()
         listenVerbergen();
     // The chapter's own entry, and with a server or room the entries of its modules.
     kapitelEintraegeEntfernen(Kapitel_grid->gridModel(), *Z, letzte);
-    Massnahmen_Daten_wurden_veraendert = true;
+    m_projekt.setMassnahmen_Daten_wurden_veraendert(true);
 }
 
 void TFProjektplan::bausteinOeffnen(const QString& kennung)
 {
-    const QString dokument = bausteinDokument(Vorlauf::cat_Verz, kennung);
+    const QString dokument = bausteinDokument(m_projekt.pfade().cat_Verz, kennung);
     if (!dokument.isEmpty())
         platform::dialogs().shellOpen(dokument);
 }
@@ -99,7 +99,7 @@ void TFProjektplan::Projekt_GridDblClick()
 
 void TFProjektplan::Hilfe1Click()
 {
-    const QString handbuch = platform::findNoCase(Vorlauf::Hauptverz, handbuchName);
+    const QString handbuch = platform::findNoCase(m_projekt.pfade().Hauptverz, handbuchName);
     if (!platform::fileExists(handbuch)) {
         platform::dialogs().showMessage(
             " Die Datei \"TARVIK Benutzerhandbuch.pdf\" befindet sich leider nicht im TARVIK-Verzeichnis !");

@@ -84,10 +84,11 @@ void TFProjektplan::layoutAufbauen()
     navigationAufbauen();
 
     platform::labelAt(plan, "Kapitel-Liste", 244, 6);
-    Kapitel_grid = new platform::StringGrid(plan);
+    Kapitel_grid = new platform::StringGrid(m_projekt.kapitel(), plan);
     Kapitel_grid->setObjectName("Kapitel_grid");
     Kapitel_grid->setGeometry(244, 28, 468, 155);
-    kapitelGridAuslegen(Kapitel_grid->gridModel());
+    // Until a plan is loaded the list shows five empty rows.
+    Kapitel_grid->setRowCount(5);
     Kapitel_grid->setDefaultRowHeight(18);
     Kapitel_grid->setFont(platform::pixelFont("Arial", 12, true));
     Kapitel_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -124,11 +125,9 @@ void TFProjektplan::layoutAufbauen()
     Gesamt_Kosten->setObjectName("Gesamt_Kosten");
     Gesamt_Kosten->setGeometry(920, 174, 200, 18);
 
-    Projekt_Grid = new platform::StringGrid(plan);
+    Projekt_Grid = new platform::StringGrid(m_projekt.plan(), plan);
     Projekt_Grid->setObjectName("Projekt_Grid");
-    Projekt_Grid->setGeometry(24, 208, 1312, 383);
-    Projekt_Grid->setFixedRows(1);
-    Projekt_Grid->setFixedCols(1);
+    Projekt_Grid->setGeometry(24, 208, projektGridBreite, 383);
     Projekt_Grid->setDefaultRowHeight(18);
     Projekt_Grid->setFont(platform::pixelFont("Arial", 13, true));
     Projekt_Grid->setFocusPolicy(Qt::ClickFocus);

@@ -49,7 +49,7 @@ void TFProjektplan::zellenVerbindungenHerstellen()
     connect(Projekt_Grid, &StringGrid::topLeftChanged, this, &TFProjektplan::Projekt_GridTopLeftChanged);
     // A typed cost or priority is in the cell at once, so the next save point must write it.
     connect(Projekt_Grid, &StringGrid::cellEdited, this,
-            [this] { Massnahmen_Daten_wurden_veraendert = true; });
+            [this] { m_projekt.setMassnahmen_Daten_wurden_veraendert(true); });
 
     // A failure while writing a choice or a date ends only that command.
     connect(PersonenCombo, &QComboBox::activated, this, guarded(this, &TFProjektplan::PersonenComboSelect));
@@ -124,7 +124,7 @@ void TFProjektplan::zelleSchreiben(int ACol, int ARow, const QString& text)
     if (Projekt_Grid->cell(ACol, ARow) == text)
         return;
     Projekt_Grid->setCell(ACol, ARow, text);
-    Massnahmen_Daten_wurden_veraendert = true;
+    m_projekt.setMassnahmen_Daten_wurden_veraendert(true);
 }
 
 bool TFProjektplan::listenwahlSchreiben(platform::ComboBox* liste, int ACol)
@@ -160,7 +160,7 @@ void TFProjektplan::Projekt_GridDrawCell(QPainter* painter, int ACol, int ARow, 
 void TFProjektplan::Projekt_GridMouseDown()
 {
     // A press may start any change in the grid; the plan is written at the next save point.
-    Massnahmen_Daten_wurden_veraendert = true;
+    m_projekt.setMassnahmen_Daten_wurden_veraendert(true);
 }
 
 void TFProjektplan::Projekt_GridGetEditText(int, int)

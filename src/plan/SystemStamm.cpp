@@ -1,7 +1,7 @@
 #include "plan/SystemStamm.h"
 
 #include "import/KeldorImport.h"
-#include "plan/Projektplan.h"
+#include "plan/core/Projekt.h"
 #include "plan/core/SystemStamm.h"
 #include "platform/ComboBox.h"
 #include "platform/Dialogs.h"
@@ -26,16 +26,17 @@ struct Systemart
     const QString& modus;
     QString art;
     QString praefix;
-    QString& katalog;
+    // The catalogue file among the project's paths.
+    QString Vorlauf::Pfade::*katalog;
 };
 
 const std::vector<Systemart>& systemarten()
 {
     static const std::vector<Systemart> arten = {
-        {itSysteme, "Server Allgemein", "SYS.1.1 ", Vorlauf::Master_Server_Allgemein_Pfad},
-        {itSysteme, "Server Virtuell", "SYS.1.5 ", Vorlauf::Master_Server_Virtuell_Pfad},
-        {itRaeume, "Serverraum", "INF.2 ", Vorlauf::Master_ServerRaum_Pfad},
-        {itRaeume, "Technikraum", "INF.5 ", Vorlauf::Master_TechnikRaum_Pfad},
+        {itSysteme, "Server Allgemein", "SYS.1.1 ", &Vorlauf::Pfade::Master_Server_Allgemein_Pfad},
+        {itSysteme, "Server Virtuell", "SYS.1.5 ", &Vorlauf::Pfade::Master_Server_Virtuell_Pfad},
+        {itRaeume, "Serverraum", "INF.2 ", &Vorlauf::Pfade::Master_ServerRaum_Pfad},
+        {itRaeume, "Technikraum", "INF.5 ", &Vorlauf::Pfade::Master_TechnikRaum_Pfad},
     };
     return arten;
 }
@@ -135,10 +136,9 @@ void TFSystemStamm::activated()
     ImportTextfile1->setEnabled(importMoeglich());
     ComboServer->setEnabled(mitModus);
 
-    if (!mitModus || !m_hauptfenster)
+    if (!mitModus || !m_projekt)
         return;
-    const QList<Systemeintrag> eintraege =
-        systemeImPlan(m_hauptfenster->Projekt_Grid->gridModel(), alleModulpraefixe());
+    const QList<Systemeintrag> eintraege = systemeImPlan(m_projekt->plan(), alleModulpraefixe());
     Liste_grid->beginUpdate();
     // The list grows with the plan: every server or room is listed, not only the first 99.
     Liste_grid->setRowCount(std::max(listenzeilen, int(eintraege.size()) + 2));
@@ -163,7 +163,7 @@ void TFSystemStamm::einfuegen(const QString& feldtext, const QString& artText)
 {
     const QString name = platform::windowsTrim(feldtext);
     // A name of blanks only names nothing.
-    if (name.isEmpty() || !m_hauptfenster)
+    if (name.isEmpty() || !m_projekt)
         return;
 
     // The bare name is compared, so a server listed from the plan is found as well as one added
@@ -184,7 +184,7 @@ void TFSystemStamm::einfuegen(const QString& feldtext, const QString& artText)
 
     // A missing catalogue throws before anything is appended: nothing is listed and the plan
     // stays unchanged.
-    MasterDatei_nach_Projektplan(m_hauptfenster->Projekt_Grid->gridModel(), art->katalog,
+    MasterDatei_nach_Projektplan(m_projekt->plan(), m_projekt->pfade().*art->katalog,
                                  systemUeberschrift(art->praefix, name, art->art));
 
     int frei = 1;
@@ -200,16 +200,14 @@ void TFSystemStamm::einfuegen(const QString& feldtext, const QString& artText)
     Liste_grid->setCell(2, frei, art->art);
     Liste_grid->setCell(3, frei, QString::number(Start_einfuegen_Zeile));
     m_namen[frei] = name;
-    m_hauptfenster->Massnahmen_Daten_wurden_veraendert = true;
+    m_projekt->setMassnahmen_Daten_wurden_veraendert(true);
 }
 
 void TFSystemStamm::FertigClick()
 {
-    if (m_hauptfenster) {
-        m_hauptfenster->notizschluesselVergeben(modus() == itSysteme ? QStringLiteral("M")
-                                                                     : QStringLiteral("X"));
-        kapitellisteInPlanfolge(m_hauptfenster->Projekt_Grid->gridModel(),
-                                m_hauptfenster->Kapitel_grid->gridModel());
+    if (m_projekt) {
+        m_projekt->notizschluesselVergeben(modus() == itSysteme ? QStringLiteral("M") : QStringLiteral("X"));
+        kapitellisteInPlanfolge(m_projekt->plan(), m_projekt->kapitel());
     }
     closeModal(Accepted);
 }

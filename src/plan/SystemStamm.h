@@ -6,8 +6,8 @@
 
 class QLabel;
 class QLineEdit;
+class Projekt;
 class TFKeldorImport;
-class TFProjektplan;
 
 namespace platform {
 class ComboBox;
@@ -16,8 +16,8 @@ class SpeedButton;
 class StringGrid;
 } // namespace platform
 
-// The systems window: adds servers ("IT-Systeme") or rooms ("IT-Räume") to the plan open in the
-// main window, each as a heading row followed by every module of its kind's catalogue. The mode
+// The systems window: adds servers ("IT-Systeme") or rooms ("IT-Räume") to the open project's
+// plan, each as a heading row followed by every module of its kind's catalogue. The mode
 // is the caption of the title panel, set by whoever opens the window.
 class TFSystemStamm : public platform::Form
 {
@@ -26,7 +26,7 @@ class TFSystemStamm : public platform::Form
 public:
     explicit TFSystemStamm(QWidget* parent = nullptr);
 
-    void setHauptfenster(TFProjektplan* hauptfenster) { m_hauptfenster = hauptfenster; }
+    void setProjekt(Projekt& projekt) { m_projekt = &projekt; }
     void setImportfenster(TFKeldorImport* importfenster) { m_importfenster = importfenster; }
 
     // The mode shown in the title panel: "IT-Systeme", "IT-Räume" or, before anyone set one, empty.
@@ -72,7 +72,7 @@ private:
     void importieren(const QString& importModus, const QString& pfad);
 
     QLabel* m_titel = nullptr;
-    TFProjektplan* m_hauptfenster = nullptr;
+    Projekt* m_projekt = nullptr;
     TFKeldorImport* m_importfenster = nullptr;
     // The bare name of each list row, row by row; what the duplicate test compares.
     QStringList m_namen;

@@ -1,11 +1,10 @@
 #include "plan/Unit000.h"
 
-#include "plan/Projektplan.h"
-#include "plan/StammdatenSeite.h"
+#include "plan/Plandatei.h"
 #include "plan/StatistikSeite.h"
-#include "platform/ComboBox.h"
+#include "plan/core/Plandatei.h"
+#include "plan/core/Projekt.h"
 #include "platform/Dialogs.h"
-#include "platform/StringGrid.h"
 
 QString ShellFindExecutable(const QString& FileName, const QString& DefaultDir)
 {
@@ -13,10 +12,10 @@ QString ShellFindExecutable(const QString& FileName, const QString& DefaultDir)
     return platform::dialogs().associatedProgram(FileName);
 }
 
-void Statistik_fuellen(TFProjektplan& fenster)
+void Statistik_fuellen(StatistikSeite& seite, const Projekt& projekt, const QStringList& personen)
 {
     QString rubrik;
-    switch (fenster.offeneRubrik()) {
+    switch (projekt.offeneRubrik()) {
     case Rubrik::Allgemein:
         rubrik = QStringLiteral("Allgemein");
         break;
@@ -35,12 +34,8 @@ void Statistik_fuellen(TFProjektplan& fenster)
     case Rubrik::Keine:
         break;
     }
-    QStringList status;
     QList<QColor> farben;
-    for (int i = 0; i < fenster.StatusCombo->count(); ++i) {
-        status << fenster.StatusCombo->itemText(i);
-        farben << statusfarbe(status.last());
-    }
-    fenster.TabSheet5->zeigen(rubrik, fenster.TabSheet6->personenNamen(), status, farben,
-                              statistiklistenSammeln(fenster.Projekt_Grid->gridModel()));
+    for (const QString& status : umsetzungsstatus())
+        farben << statusfarbe(status);
+    seite.zeigen(rubrik, personen, umsetzungsstatus(), farben, statistiklistenSammeln(projekt.plan()));
 }

@@ -56,8 +56,13 @@ public:
 
 } // namespace
 
-StringGrid::StringGrid(QWidget* parent)
-    : QTableView(parent), m_model(new StringGridModel(this)), m_delegate(new StringGridDelegate(this))
+StringGrid::StringGrid(QWidget* parent) : StringGrid(nullptr, parent) {}
+
+StringGrid::StringGrid(StringGridModel& model, QWidget* parent) : StringGrid(&model, parent) {}
+
+StringGrid::StringGrid(StringGridModel* shown, QWidget* parent)
+    : QTableView(parent), m_model(shown ? shown : new StringGridModel(this)),
+      m_delegate(new StringGridDelegate(this))
 {
     // In the table view's own order, the title column first: under the grid's style sheet the
     // order they are made in decides the face their text is drawn in.
@@ -66,10 +71,12 @@ StringGrid::StringGrid(QWidget* parent)
     // Fixed from the start, as applyLayout() leaves them.
     horizontalHeader()->setFixedHeight(m_rowHeight);
     verticalHeader()->setFixedWidth(defaultColWidth);
-    m_model->setGridCols(defaultColCount);
-    m_model->setGridRows(defaultRowCount);
-    m_model->setFixedRows(1);
-    m_model->setFixedCols(1);
+    if (!shown) {
+        m_model->setGridCols(defaultColCount);
+        m_model->setGridRows(defaultRowCount);
+        m_model->setFixedRows(1);
+        m_model->setFixedCols(1);
+    }
     m_colWidths.assign(std::size_t(m_model->gridCols()), defaultColWidth);
     m_placedFixedRows = m_model->fixedRows();
     m_placedFixedCols = m_model->fixedCols();

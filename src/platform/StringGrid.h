@@ -21,12 +21,17 @@ class StringGridDelegate;
 // whatever the model announces: its column widths, headers and current cell.
 // A new grid has 5 columns and 5 rows, one fixed row and one fixed column, columns 64 pixels
 // wide and rows 24 high, as the old grid had. Only 0 or 1 fixed rows and columns are kept.
+// A grid may instead show a model that lives elsewhere (the cells of a document the window only
+// shows): it takes the model as it stands and leaves it behind when it goes.
 class StringGrid : public QTableView
 {
     Q_OBJECT
 
 public:
     explicit StringGrid(QWidget* parent = nullptr);
+    // Shows `model` without owning it: the grid neither reshapes nor deletes it, so the model
+    // must outlive the grid. Column widths and the current cell stay the grid's own.
+    explicit StringGrid(StringGridModel& model, QWidget* parent = nullptr);
     ~StringGrid() override;
 
     // The grid's cells. Everything below that reads or writes cells passes straight to it.
@@ -139,6 +144,9 @@ protected:
 
 private:
     friend class StringGridDelegate;
+
+    // `shown` is a model that lives elsewhere, or none for a model of the grid's own.
+    StringGrid(StringGridModel* shown, QWidget* parent);
 
     enum class KeyFate
     {

@@ -1,24 +1,20 @@
 #include "printing/Drucken.h"
 
-#include "plan/ProjektdatenSeite.h"
-#include "plan/Projektplan.h"
+#include "plan/Plandatei.h"
 #include "plan/StammdatenSeite.h"
+#include "plan/core/Projekt.h"
 #include "platform/Clock.h"
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
 #include "platform/Dialogs.h"
 #include "platform/Drucker.h"
-#include "platform/Panel.h"
 #include "platform/Regional.h"
 #include "platform/StringGrid.h"
 #include "printing/Filtern.h"
 #include "printing/UDruHauptDetails.h"
-#include "workspace/Vorlauf.h"
 
 #include <QCheckBox>
 #include <QDate>
-#include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QShowEvent>
 
@@ -31,11 +27,6 @@ TFDrucken::TFDrucken(QWidget* parent) : platform::Form(parent)
     Status_Combo->setEditText(QStringLiteral("Status"));
 }
 
-void TFDrucken::setHauptfenster(TFProjektplan* hauptfenster)
-{
-    m_hauptfenster = hauptfenster;
-}
-
 void TFDrucken::showEvent(QShowEvent* event)
 {
     if (m_hauptfenster && m_hauptfenster->isMaximized())
@@ -45,13 +36,14 @@ void TFDrucken::showEvent(QShowEvent* event)
 
 void TFDrucken::activated()
 {
-    if (!m_hauptfenster)
+    if (!m_projekt || !m_stammdaten)
         return;
-    const platform::StringGrid& plan = *m_hauptfenster->Projekt_Grid;
-    Filter_Grid->resize(plan.width(), Filter_Grid->height());
-    Filter_Grid->setColCount(plan.colCount());
-    for (int col = 0; col < plan.colCount(); ++col)
-        Filter_Grid->setColWidth(col, plan.colWidth(col));
+    // The copy is laid out as the main window lays out the plan.
+    const int spalten = m_projekt->plan().gridCols();
+    Filter_Grid->resize(projektGridBreite, Filter_Grid->height());
+    Filter_Grid->setColCount(spalten);
+    for (int col = 0; col < spalten; ++col)
+        Filter_Grid->setColWidth(col, planSpaltenbreite(col));
     Original_Zustand_herstellen();
 
     SortCombo->clear();
@@ -65,7 +57,7 @@ void TFDrucken::activated()
 
     Pers_Combo->clear();
     Pers_Combo->setEditText(QString());
-    for (const QString& name : m_hauptfenster->TabSheet6->personenNamen()) {
+    for (const QString& name : m_stammdaten->personenNamen()) {
         if (!name.isEmpty())
             Pers_Combo->addItem(name);
     }
@@ -79,8 +71,7 @@ void TFDrucken::activated()
 
 void TFDrucken::Original_Zustand_herstellen()
 {
-    m_nurTitelzeile = ::Original_Zustand_herstellen(m_hauptfenster->Projekt_Grid->gridModel(),
-                                                    Filter_Grid->gridModel()) == 0;
+    m_nurTitelzeile = ::Original_Zustand_herstellen(m_projekt->plan(), Filter_Grid->gridModel()) == 0;
 }
 
 void TFDrucken::RadioGroup1Click()
@@ -98,7 +89,7 @@ void TFDrucken::RadioGroup1Click()
 
 void TFDrucken::Daten_FilternClick()
 {
-    const platform::StringGridModel& plan = m_hauptfenster->Projekt_Grid->gridModel();
+    const platform::StringGridModel& plan = m_projekt->plan();
     m_nurTitelzeile = false;
     if (person->isChecked())
         planFiltern(plan, Filter_Grid->gridModel(), Filterart::Person, Pers_Combo->currentText());
@@ -132,20 +123,19 @@ void TFDrucken::Druck_ProjektplanClick()
     for (int row = 1; row < Filter_Grid->rowCount() && !m_nurTitelzeile; ++row)
         daten.zeilen.append(Filter_Grid->rowCells(row));
     daten.mitNotizen = CheckBox_Memo->isChecked();
-    daten.anwender = m_hauptfenster->TabSheet6->anwenderZeilen();
-    daten.projektname = m_hauptfenster->TabSheet4->Bez_Projekt->text();
-    daten.start = platform::dateToStr(m_hauptfenster->TabSheet4->Start_Projekt->date());
-    daten.ende = platform::dateToStr(m_hauptfenster->TabSheet4->Ende_Projekt->date());
-    daten.gesamtKosten = m_hauptfenster->Gesamt_Kosten->text();
+    daten.anwender = m_stammdaten->anwenderZeilen();
+    const Projektdaten& projekt = m_projekt->projektdaten();
+    daten.projektname = projekt.bezeichnung;
+    daten.start = platform::dateToStr(projektdatum(projekt.startDatum).value_or(platform::today()));
+    daten.ende = platform::dateToStr(projektdatum(projekt.endeDatum).value_or(platform::today()));
+    daten.gesamtKosten = m_projekt->Gesamt_Kosten();
     daten.stand = platform::dateToStr(platform::today());
-    daten.Alle_Memos_Verz = Vorlauf::Alle_Memos_Verz;
+    daten.Alle_Memos_Verz = m_projekt->pfade().Alle_Memos_Verz;
     platform::DruckerLeinwand leinwand(printer);
     Drucke_Haupt_Details_INI(leinwand, daten);
 }
 
 void TFDrucken::zurueckClick()
 {
-    if (m_hauptfenster)
-        m_hauptfenster->Navigation->setVisible(true);
     closeModal(0);
 }

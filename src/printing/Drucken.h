@@ -6,7 +6,8 @@ class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
-class TFProjektplan;
+class Projekt;
+class StammdatenSeite;
 
 namespace platform {
 class ComboBox;
@@ -14,8 +15,9 @@ class DatePicker;
 class StringGrid;
 } // namespace platform
 
-// The filter window: a copy of the open plan, filtered by person, status or date, sorted by a
-// column and printed. It never changes the main window's data.
+// The filter window: a copy of the open project's plan, filtered by person, status or date,
+// sorted by a column and printed with the project's name, dates and cost total. It never changes
+// the project.
 class TFDrucken : public platform::Form
 {
     Q_OBJECT
@@ -23,8 +25,12 @@ class TFDrucken : public platform::Form
 public:
     explicit TFDrucken(QWidget* parent = nullptr);
 
-    // The main window whose plan the window copies.
-    void setHauptfenster(TFProjektplan* hauptfenster);
+    // The project whose plan the window copies and prints.
+    void setProjekt(const Projekt& projekt) { m_projekt = &projekt; }
+    // The master data that give the persons to filter by and the user information of the print.
+    void setStammdaten(const StammdatenSeite& stammdaten) { m_stammdaten = &stammdaten; }
+    // The window whose size it follows: maximised when that one is.
+    void setHauptfenster(const QWidget* hauptfenster) { m_hauptfenster = hauptfenster; }
 
     void RadioGroup1Click();
     void Daten_FilternClick();
@@ -59,7 +65,9 @@ private:
     void layoutAufbauen();
     void Original_Zustand_herstellen();
 
-    TFProjektplan* m_hauptfenster = nullptr;
+    const Projekt* m_projekt = nullptr;
+    const StammdatenSeite* m_stammdaten = nullptr;
+    const QWidget* m_hauptfenster = nullptr;
     // The copy of a plan without rows: the empty row the grid keeps is not printed.
     bool m_nurTitelzeile = false;
 };

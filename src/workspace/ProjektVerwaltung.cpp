@@ -1,15 +1,11 @@
 #include "workspace/ProjektVerwaltung.h"
 
-#include "platform/Clock.h"
-#include "platform/Cp1252.h"
+#include "plan/core/Projekt.h"
 #include "platform/Dialogs.h"
-#include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/RestoreOnFailure.h"
 #include "platform/Strings.h"
-#include "platform/TextFile.h"
 #include "workspace/Hauptfenster.h"
-#include "workspace/Vorlauf.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,7 +35,7 @@ void TFProjektVerwaltung::ListeDir(const QString& Path, QStringList& FileList)
 void TFProjektVerwaltung::ProjektBox_aktualisieren()
 {
     QStringList namen;
-    ListeDir(Vorlauf::Projekte_verz, namen);
+    ListeDir(m_projekt->pfade().Projekte_verz, namen);
     // The file system's order differs between machines; the user looks for a name.
     std::stable_sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) {
         return platform::compareTextNoCase(a, b) < 0;
@@ -55,19 +51,6 @@ QListWidgetItem* TFProjektVerwaltung::gewaehlterEintrag() const
     // The current item alone is no choice: the list makes one current when it gets the focus.
     const QList<QListWidgetItem*> gewaehlt = ProjektBox->selectedItems();
     return gewaehlt.isEmpty() ? nullptr : gewaehlt.first();
-}
-
-bool TFProjektVerwaltung::projektVorhanden(const QString& name) const
-{
-    // A project made on Windows may differ from the new name only in letter case; there the
-    // two would be one folder.
-    if (platform::directoryExists(Vorlauf::Projekte_verz + name))
-        return true;
-    QStringList namen;
-    ListeDir(Vorlauf::Projekte_verz, namen);
-    return std::any_of(namen.cbegin(), namen.cend(), [&name](const QString& vorhanden) {
-        return platform::sameTextNoCase(vorhanden, name);
-    });
 }
 
 void TFProjektVerwaltung::fortschrittZeigen(int prozent)
@@ -94,39 +77,27 @@ void TFProjektVerwaltung::showEvent(QShowEvent* event)
 
 void TFProjektVerwaltung::hinzufuegenClick()
 {
-    using namespace Vorlauf;
-
     const QString name = platform::windowsTrim(Neu_Projekt->text());
     if (name.isEmpty())
         return;
     fortschrittZeigen(0);
 
-    // The name becomes a folder that a Windows installation must open too, and the name is
-    // stored in Windows-1252 files: a name either cannot hold is refused as Windows refuses it.
-    if (!platform::isPlainNewName(name) || !platform::fitsCp1252(name))
-        throw platform::Error("E/A-Fehler 123");
-    if (projektVorhanden(name)) {
+    if (!m_projekt->projektordnerAnlegen(name)) {
         platform::dialogs().showMessage("Ein Projekt mit dieser Bezeichnung existiert schon!");
         return;
     }
-    // A catalogue that cannot be read would leave a project with missing plans behind.
-    for (const QString* katalog : {&Master_Allgemein_Pfad, &Master_System_Pfad, &Master_Infrastruktur_Pfad})
-        platform::readFileBytes(*katalog);
-
-    const QString ordner = Projekte_verz + name;
-    platform::createDirectory(ordner);
-
     {
         // An addition that fails half-way leaves the program pointing at the project it had
-        // before. The folder and what was written into it stay; the list shows them.
+        // before, caption and all. The folder and what was written into it stay; the list shows
+        // them.
         const platform::RestoreOnFailure zuruecknehmen(
-            [this, vorher = Vorlauf::pfade, titelVorher = m_hauptfenster->fenster().windowTitle()] {
-                Vorlauf::pfade = vorher;
+            [this, titelVorher = m_hauptfenster->fenster().windowTitle()] {
                 m_hauptfenster->fenster().setWindowTitle(titelVorher);
                 fortschrittZeigen(0);
                 ProjektBox_aktualisieren();
             });
-        projektAnlegen(name);
+        m_projekt->planeAnlegen(name, pausenlaenge, [this](int prozent) { fortschrittZeigen(prozent); });
+        m_hauptfenster->projektdatenSeiteZeigen();
     }
 
     fortschrittZeigen(0);
@@ -134,45 +105,8 @@ void TFProjektVerwaltung::hinzufuegenClick()
     Neu_Projekt->clear();
 }
 
-void TFProjektVerwaltung::projektAnlegen(const QString& name)
-{
-    using namespace Vorlauf;
-
-    Aktuelles_Projekt_Verz = Projekte_verz + name;
-    Aktuelles_Projekt = name;
-    FVorlauf->Projekt_Pfade_setzen(name);
-
-    // The general plan is built below the rows the grid already has; emptied, they are not
-    // written.
-    m_hauptfenster->Projektdaten_loeschen();
-    m_hauptfenster->katalogAnfuegen(Master_Allgemein_Pfad);
-    m_hauptfenster->notizschluesselVergeben("A");
-    m_hauptfenster->planSpeichern(Allgemeinplan_Pfad);
-    fortschrittZeigen(33);
-
-    m_hauptfenster->Projektdaten_loeschen();
-    m_hauptfenster->planZeilenzahlSetzen(2);
-    m_hauptfenster->katalogAnfuegen(Master_System_Pfad);
-    platform::pause(pausenlaenge);
-    fortschrittZeigen(66);
-    m_hauptfenster->notizschluesselVergeben("S");
-    m_hauptfenster->planSpeichern(Serverplan_Pfad);
-
-    m_hauptfenster->Projektdaten_loeschen();
-    m_hauptfenster->planZeilenzahlSetzen(2);
-    m_hauptfenster->katalogAnfuegen(Master_Infrastruktur_Pfad);
-    platform::pause(pausenlaenge);
-    fortschrittZeigen(96);
-    m_hauptfenster->notizschluesselVergeben("R");
-    m_hauptfenster->planSpeichern(Standorteplan_Pfad);
-
-    m_hauptfenster->projektdatenSeiteZeigen(name);
-}
-
 void TFProjektVerwaltung::entfernenClick()
 {
-    using namespace Vorlauf;
-
     const QListWidgetItem* eintrag = gewaehlterEintrag();
     if (!eintrag || platform::windowsTrim(eintrag->text()).isEmpty())
         return;
@@ -181,11 +115,13 @@ void TFProjektVerwaltung::entfernenClick()
         return;
 
     // What cannot be deleted stays without a word; the list shows what is left.
-    platform::removeTree(Projekte_verz + name);
+    Vorlauf::Pfade& pfade = m_projekt->pfade();
+    platform::removeTree(pfade.Projekte_verz + name);
     ProjektBox_aktualisieren();
-    if (!Aktuelles_Projekt.isEmpty() && !platform::directoryExists(Projekte_verz + Aktuelles_Projekt)) {
-        Aktuelles_Projekt.clear();
-        Aktuelles_Projekt_Verz.clear();
+    if (!pfade.Aktuelles_Projekt.isEmpty() &&
+        !platform::directoryExists(pfade.Projekte_verz + pfade.Aktuelles_Projekt)) {
+        pfade.Aktuelles_Projekt.clear();
+        pfade.Aktuelles_Projekt_Verz.clear();
     }
 }
 
@@ -199,11 +135,11 @@ void TFProjektVerwaltung::holenClick()
     {
         // An opening that fails keeps the project that was open, caption and all.
         const platform::RestoreOnFailure zuruecknehmen(
-            [this, vorher = Vorlauf::pfade, titelVorher = m_hauptfenster->fenster().windowTitle()] {
-                Vorlauf::pfade = vorher;
+            [this, vorher = m_projekt->pfade(), titelVorher = m_hauptfenster->fenster().windowTitle()] {
+                m_projekt->pfade() = vorher;
                 m_hauptfenster->fenster().setWindowTitle(titelVorher);
             });
-        Vorlauf::Aktuelles_Projekt = name;
+        m_projekt->pfade().Aktuelles_Projekt = name;
         m_hauptfenster->Projekt_holen_und_alle_Felder_fuellen(name);
     }
     m_hauptfenster->neuerProjektanfang();
@@ -221,10 +157,14 @@ void TFProjektVerwaltung::FertigClick()
             platform::terminateApplication(0);
         return;
     }
-    if (Vorlauf::Aktuelles_Projekt.isEmpty()) {
+    if (m_projekt->pfade().Aktuelles_Projekt.isEmpty()) {
         platform::dialogs().showMessage("Bitte wählen Sie ein Projekt aus.");
         return;
     }
-    m_hauptfenster->allgemeinNachVerwaltungOeffnen();
+    // What had changed was saved before this window opened, and a plan built for a new project
+    // is stored already: nothing of the plan is saved again.
+    m_projekt->setMassnahmen_Daten_wurden_veraendert(false);
+    m_projekt->setInfoMemo_wurden_veraendert(false);
+    m_projekt->allgemeinOeffnen();
     closeModal(QDialog::Accepted);
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class Hauptfenster;
+class Projekt;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -16,8 +17,8 @@ class SpeedButton;
 } // namespace platform
 
 // The project management window: lists the projects, adds a project with its three plans
-// built from the catalogues, removes a project and opens one in the main window. It cannot be
-// left without a current project except by ending the program.
+// built from the catalogues on the open project, removes a project and opens one in the main
+// window. It cannot be left without a current project except by ending the program.
 class TFProjektVerwaltung : public platform::Form
 {
     Q_OBJECT
@@ -26,6 +27,7 @@ public:
     explicit TFProjektVerwaltung(QWidget* parent = nullptr);
 
     void setHauptfenster(Hauptfenster* fenster) { m_hauptfenster = fenster; }
+    void setProjekt(Projekt& projekt) { m_projekt = &projekt; }
 
     // The length of each of the two pauses of an addition, in milliseconds (1000 unless a test
     // shortens it).
@@ -60,11 +62,10 @@ protected:
 private:
     void layoutAufbauen();
     QListWidgetItem* gewaehlterEintrag() const;
-    bool projektVorhanden(const QString& name) const;
-    void projektAnlegen(const QString& name);
     void fortschrittZeigen(int prozent);
 
     Hauptfenster* m_hauptfenster = nullptr;
+    Projekt* m_projekt = nullptr;
 };
 
 extern TFProjektVerwaltung* FProjektVerwaltung;

@@ -1,7 +1,7 @@
 #include "workspace/Vorlauf.h"
 
+#include "plan/core/Projekt.h"
 #include "platform/Dialogs.h"
-#include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/Guard.h"
 #include "workspace/Hauptfenster.h"
@@ -95,34 +95,10 @@ int TFVorlauf::FormShow(const QString& programmVerzeichnis)
     return platform::terminating() ? platform::terminationExitCode() : 0;
 }
 
-void TFVorlauf::Projekt_Pfade_setzen(const QString& Projekt_Bez)
+void TFVorlauf::setProjekt(Projekt& projekt)
 {
-    using namespace Vorlauf;
-
-    // The project must be an existing folder right inside Projekte: a wrong or vanished path
-    // must neither redirect the project's files elsewhere nor create folders outside the workspace.
-    // That entry may be a symbolic link to a folder elsewhere (a project kept on a share is the
-    // user's choice): reading and saving follow it, deleting a project never does.
-    if (!platform::isPlainName(platform::lastPathComponent(Aktuelles_Projekt_Verz)))
-        throw platform::Error("E/A-Fehler 123");
-    if (!platform::liesDirectlyIn(Aktuelles_Projekt_Verz, Projekte_verz) ||
-        !platform::directoryExists(Aktuelles_Projekt_Verz))
-        throw platform::Error("E/A-Fehler 3");
-
-    Projektdaten_Pfad = joinPath(Aktuelles_Projekt_Verz, "Projektdaten");
-    Allgemeinplan_Pfad = joinPath(Aktuelles_Projekt_Verz, "Allgemeinplan");
-    Serverplan_Pfad = joinPath(Aktuelles_Projekt_Verz, "Serverplan");
-    Standorteplan_Pfad = joinPath(Aktuelles_Projekt_Verz, "Standorteplan");
-    Anwender_server_Pfad = joinPath(Aktuelles_Projekt_Verz, "Anwender_Serverplan");
-    Anwender_Infra_Pfad = joinPath(Aktuelles_Projekt_Verz, "Anwender_Infraplan");
-    Alle_Memos_Verz = joinPath(Aktuelles_Projekt_Verz, "Memos") + '/';
-
-    if (!platform::directoryExists(Alle_Memos_Verz))
-        platform::createDirectory(joinPath(Aktuelles_Projekt_Verz, "Memos"));
-    for (const QString* plan :
-         {&Serverplan_Pfad, &Standorteplan_Pfad, &Anwender_server_Pfad, &Anwender_Infra_Pfad})
-        platform::createEmptyFile(*plan);
-
-    if (m_hauptfenster)
-        m_hauptfenster->fenster().setWindowTitle("TARVIK     Projekt:  " + Projekt_Bez);
+    connect(&projekt, &Projekt::pfadeGesetzt, this, [this](const QString& Projekt_Bez) {
+        if (m_hauptfenster)
+            m_hauptfenster->fenster().setWindowTitle("TARVIK     Projekt:  " + Projekt_Bez);
+    });
 }

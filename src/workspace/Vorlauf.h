@@ -1,50 +1,16 @@
 #pragma once
 
+#include "plan/core/Pfade.h"
 #include "platform/Form.h"
 
 #include <QString>
 
 class Hauptfenster;
+class Projekt;
 
 // The workspace: every folder and file path of the program, set once at start-up from the
 // program's own folder, and the paths of the open project, set whenever a project is opened.
-// Folder paths that other code extends with a file name end in "/" where noted.
 namespace Vorlauf {
-
-// Every path as one value, so that a command that fails half-way can put all of them back.
-struct Pfade
-{
-    QString Dir;       // the program folder, ending in "/"
-    QString Hauptverz; // the same as Dir
-    QString Verz;      // Dir + "DatProj"
-    QString cat_Verz;  // the catalogue folder, installed with the program, never created
-    QString Keldortemp_verz;
-    QString Projekte_verz; // ends in "/"
-    QString Einstellungen_Verz;
-    QString Anhang_Verz;
-    QString Anhang_uebergeordnete_Dokus_Verz;
-    QString Einstellung_Pfad;
-    QString Stammdaten_Pfad;
-    QString Master_Allgemein_Pfad;
-    QString Master_System_Pfad;
-    QString Master_Infrastruktur_Pfad;
-    QString Master_Server_Allgemein_Pfad;
-    QString Master_Server_Virtuell_Pfad;
-    QString Master_ServerRaum_Pfad;
-    QString Master_TechnikRaum_Pfad;
-
-    QString Aktuelles_Projekt;
-    QString Aktuelles_Projekt_Verz; // Projekte_verz + the project's name
-    QString Projektdaten_Pfad;
-    QString Allgemeinplan_Pfad;
-    QString Serverplan_Pfad;
-    QString Standorteplan_Pfad;
-    QString Anwender_server_Pfad;
-    QString Anwender_Infra_Pfad;
-    QString Alle_Memos_Verz; // ends in "/"
-
-    friend bool operator==(const Pfade&, const Pfade&) = default;
-};
 
 inline Pfade pfade;
 
@@ -103,7 +69,8 @@ void pfadeZuruecksetzen();
 } // namespace Vorlauf
 
 // The invisible start-up window: runs the start-up, shows the main window modally for the
-// whole run and ends the program when the main window has closed.
+// whole run and ends the program when the main window has closed. Whenever the project's paths
+// are set, the main window's caption names the project.
 class TFVorlauf : public platform::Form
 {
     Q_OBJECT
@@ -112,17 +79,12 @@ public:
     explicit TFVorlauf(QWidget* parent = nullptr);
 
     void setHauptfenster(Hauptfenster* fenster) { m_hauptfenster = fenster; }
+    void setProjekt(Projekt& projekt);
 
     // The whole start-up, run once from the program block; returns the program's exit code
     // after the main window has closed. A data folder or settings file that cannot be created
     // shows the error box and ends the program with a non-zero code.
     int FormShow(const QString& programmVerzeichnis);
-
-    // Sets the paths of the project in Aktuelles_Projekt_Verz, creates its "Memos" folder and
-    // the missing empty plan files, and puts the project's name into the main window's caption.
-    // Throws platform::Error, changing no path, when that folder is not an existing folder
-    // directly inside Projekte.
-    void Projekt_Pfade_setzen(const QString& Projekt_Bez);
 
 private:
     Hauptfenster* m_hauptfenster = nullptr;

@@ -432,13 +432,17 @@ TEST(ProfilMenue, TheEntryShowsOnlyWhenTheEnvironmentAsksAndOpensTheTool)
         const ScopedEnv umgebung("TARVIK_PROFIL_ERSTELLEN", fall.wert ? QByteArray(fall.wert) : QByteArray());
         if (!fall.wert)
             qunsetenv("TARVIK_PROFIL_ERSTELLEN");
-        TFProjektplan hauptfenster;
+        Vorlauf::Pfade pfade;
+        Projekt projekt{pfade};
+        TFProjektplan hauptfenster{projekt};
         EXPECT_EQ(hauptfenster.Profilerstellen1->isVisible(), fall.sichtbar);
     }
 
     const ScopedEnv umgebung("TARVIK_PROFIL_ERSTELLEN", "1");
     ScopedDialogs dialoge;
-    TFProjektplan hauptfenster;
+    Vorlauf::Pfade pfade;
+    Projekt projekt{pfade};
+    TFProjektplan hauptfenster{projekt};
     EXPECT_FALSE(hauptfenster.Profilerstellen1->isEnabled()) << "nothing to open yet";
     TFProfil_erstellen werkzeug;
     hauptfenster.setProfilwerkzeug(&werkzeug);

@@ -216,7 +216,7 @@ TEST_F(KapitelFensterTest, RemovingAChapterMarksItsRowsAndTheSaveLeavesThemOut)
         EXPECT_EQ(dialoge->texts("confirmDestructive"), QStringList{f.frage});
         EXPECT_EQ(massnahmen(), f.danach);
         EXPECT_EQ(fenster.Kapitel_grid->cell(0, f.eintrag), "entfernt");
-        EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
+        EXPECT_TRUE(offen.Massnahmen_Daten_wurden_veraendert());
 
         klicken(fenster.ITsys_laden);
         const QByteArray datei = fixtures::bytes(planPfad());
@@ -233,12 +233,12 @@ TEST_F(KapitelFensterTest, NoToTheQuestionChangesNothing)
 {
     eintragWaehlen(1);
     const QStringList vorher = massnahmen();
-    fenster.Massnahmen_Daten_wurden_veraendert = false;
+    offen.setMassnahmen_Daten_wurden_veraendert(false);
     dialoge->answerConfirm(false);
     klicken(fenster.entfernen);
     EXPECT_EQ(massnahmen(), vorher);
     EXPECT_EQ(fenster.Kapitel_grid->cell(0, 1), "SYS.1.1 Server1     [Server Allgemein]");
-    EXPECT_FALSE(fenster.Massnahmen_Daten_wurden_veraendert);
+    EXPECT_FALSE(offen.Massnahmen_Daten_wurden_veraendert());
 }
 
 TEST_F(KapitelFensterTest, RemovingTheCurrentChapterHidesTheListOverIt)
@@ -411,7 +411,7 @@ TEST_F(KompendiumKapitelTest, RemovingAServerRemovesItsWholeBlockAndTheSaveLeave
     EXPECT_EQ(eintraege.count("entfernt"), 4);
     EXPECT_TRUE(eintraege.contains(dc));
     EXPECT_TRUE(eintraege.contains(web));
-    EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
+    EXPECT_TRUE(offen.Massnahmen_Daten_wurden_veraendert());
 
     // Saved by the area switch: the two other servers, each with its own modules, nothing more.
     klicken(fenster.Allgemein_laden);

@@ -24,6 +24,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -60,7 +61,7 @@ protected:
         EXPECT_EQ(Vorlauf::Aktuelles_Projekt, name);
         EXPECT_EQ(Vorlauf::Aktuelles_Projekt_Verz, ordner);
         EXPECT_EQ(fenster.windowTitle(), "TARVIK     Projekt:  " + name);
-        EXPECT_EQ(fenster.offeneRubrik(), Rubrik::Allgemein);
+        EXPECT_EQ(offen.offeneRubrik(), Rubrik::Allgemein);
         EXPECT_EQ(fenster.Projekt_Grid->cell(2, 2), "Gesamtverantwortung der Leitung");
     }
 
@@ -98,7 +99,7 @@ TEST_F(ProjektLebenTest, ARememberedProjectThatIsNotThereLetsTheUserChoose)
 {
     for (const QByteArray name : {"Weg", "../Rathaus", "   ", ""}) {
         SCOPED_TRACE(name.toStdString());
-        TFProjektplan neu;
+        TFProjektplan neu(offen);
         vorlauf.setHauptfenster(&neu);
         verwaltung.setHauptfenster(&neu);
         neu.gitterAuslegen();
@@ -124,12 +125,12 @@ TEST_F(ProjektLebenTest, OpeningAProjectWithoutGeneralPlanLeavesNothingOfThePrev
 {
     letztesProjekt("Rathaus");
     aktivieren();
-    fenster.Massnahmen_Daten_wurden_veraendert = true;
+    offen.setMassnahmen_Daten_wurden_veraendert(true);
 
     fenster.Projekt_holen_und_alle_Felder_fuellen("Anderes");
 
-    EXPECT_EQ(fenster.Aktuell_geoeffnete_Rubrik, "");
-    EXPECT_EQ(fenster.offeneRubrik(), Rubrik::Keine);
+    EXPECT_EQ(offen.Aktuell_geoeffnete_Rubrik(), "");
+    EXPECT_EQ(offen.offeneRubrik(), Rubrik::Keine);
     EXPECT_EQ(fenster.Projekt_Grid->rowCount(), 2);
     EXPECT_EQ(fenster.Projekt_Grid->cell(2, 1), "");
     EXPECT_EQ(fenster.Kapitel_grid->rowCount(), 1);
@@ -164,7 +165,7 @@ TEST_F(ProjektLebenTest, AProjectWhosePathsCannotBeSetLeavesEveryPathAsItWas)
         EXPECT_EQ(Vorlauf::Alle_Memos_Verz, rathaus + "/Memos/");
         EXPECT_TRUE(Vorlauf::pfade == vorher);
         EXPECT_EQ(fenster.windowTitle(), titel);
-        EXPECT_EQ(fenster.Aktuell_geoeffnete_Rubrik, rathaus + "/Allgemeinplan");
+        EXPECT_EQ(offen.Aktuell_geoeffnete_Rubrik(), rathaus + "/Allgemeinplan");
     }
 }
 
@@ -173,7 +174,7 @@ TEST_F(ProjektLebenTest, EndingSavesWritesTheSettingsAndAsks)
     letztesProjekt("Rathaus");
     aktivieren();
     fenster.Projekt_Grid->setCell(3, 2, "Meier");
-    fenster.Massnahmen_Daten_wurden_veraendert = true;
+    offen.setMassnahmen_Daten_wurden_veraendert(true);
 
     dialoge->answerConfirm(false);
     fenster.Beenden1Click();
@@ -184,7 +185,7 @@ TEST_F(ProjektLebenTest, EndingSavesWritesTheSettingsAndAsks)
               "[Projektdaten]\r\nS_Letztes_bearbeitete_Projekt=Rathaus\r\nS_Letztes_bearbeitete_Projekt "
               "Verzeichnis=" +
                   rathaus.toUtf8() + "\r\nKeldor Pfad=\r\n");
-    EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert)
+    EXPECT_TRUE(offen.Massnahmen_Daten_wurden_veraendert())
         << "the plan is written again at the next save point";
     EXPECT_EQ(fenster.result(), 0);
 
@@ -215,7 +216,7 @@ TEST_F(ProjektLebenTest, APlanThatCannotBeSavedStopsTheEnding)
     letztesProjekt("Rathaus");
     aktivieren();
     const QByteArray einstellungen = fixtures::bytes(Vorlauf::Einstellung_Pfad);
-    fenster.Massnahmen_Daten_wurden_veraendert = true;
+    offen.setMassnahmen_Daten_wurden_veraendert(true);
     QFile::remove(rathaus + "/Allgemeinplan");
     QDir().mkdir(rathaus + "/Allgemeinplan");
 
@@ -234,23 +235,32 @@ TEST_F(ProjektLebenTest, AFileThatCannotBeReadIsNeverSavedOverAndItsChangeStaysP
     aktivieren();
     fixtures::write(Vorlauf::Stammdaten_Pfad, "[Diverses]\r\nUnternehm_Leitung=Frau Alt\r\n");
     fixtures::write(Vorlauf::Projektdaten_Pfad, "[Projektdaten]\r\nBezeichnung=Altes Rathaus\r\n");
+    Projekt& projekt = offen;
     const struct
     {
         const char* was;
         QString pfad;
-        bool* geaendert; // the change flag that must stay set, where the file has one
+        // The change flag that must stay set, where the file has one: how it is set and read.
+        std::function<void(bool)> setzen;
+        std::function<bool()> geaendert;
     } faelle[] = {
-        {"plan", rathaus + "/Allgemeinplan", &fenster.Massnahmen_Daten_wurden_veraendert},
-        {"master data", Vorlauf::Stammdaten_Pfad, &fenster.Stammdaten_wurden_veraendert},
-        {"project data", Vorlauf::Projektdaten_Pfad, &fenster.Projektdaten_wurden_veraendert},
-        {"settings", Vorlauf::Einstellung_Pfad, nullptr},
+        {"plan", rathaus + "/Allgemeinplan",
+         [&projekt](bool wert) { projekt.setMassnahmen_Daten_wurden_veraendert(wert); },
+         [&projekt] { return projekt.Massnahmen_Daten_wurden_veraendert(); }},
+        {"master data", Vorlauf::Stammdaten_Pfad,
+         [&projekt](bool wert) { projekt.setStammdaten_wurden_veraendert(wert); },
+         [&projekt] { return projekt.Stammdaten_wurden_veraendert(); }},
+        {"project data", Vorlauf::Projektdaten_Pfad,
+         [&projekt](bool wert) { projekt.setProjektdaten_wurden_veraendert(wert); },
+         [&projekt] { return projekt.Projektdaten_wurden_veraendert(); }},
+        {"settings", Vorlauf::Einstellung_Pfad, {}, {}},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.was);
         dialoge->clear();
         const QByteArray vorher = fixtures::bytes(fall.pfad);
-        if (fall.geaendert)
-            *fall.geaendert = true;
+        if (fall.setzen)
+            fall.setzen(true);
         const fixtures::UnreadableFiles unlesbar({fall.pfad});
 
         fenster.Beenden1->trigger();
@@ -261,9 +271,9 @@ TEST_F(ProjektLebenTest, AFileThatCannotBeReadIsNeverSavedOverAndItsChangeStaysP
             << fehler[0].toStdString();
         EXPECT_TRUE(dialoge->texts("confirm").isEmpty());
         EXPECT_EQ(fixtures::bytes(fall.pfad), vorher);
-        if (fall.geaendert) {
-            EXPECT_TRUE(*fall.geaendert) << "the next save point writes again";
-            *fall.geaendert = false;
+        if (fall.setzen) {
+            EXPECT_TRUE(fall.geaendert()) << "the next save point writes again";
+            fall.setzen(false);
         }
     }
 }
@@ -290,7 +300,7 @@ TEST_F(ProjektLebenTest, ProjectManagementSavesFirstThenOpensTheWindow)
     letztesProjekt("Rathaus");
     aktivieren();
     fenster.Projekt_Grid->setCell(3, 2, "Keller");
-    fenster.Massnahmen_Daten_wurden_veraendert = true;
+    offen.setMassnahmen_Daten_wurden_veraendert(true);
     bool planGespeichert = false;
     dialoge->onModal([&](platform::Form& f) {
         EXPECT_EQ(f.objectName(), "FProjektVerwaltung");

@@ -81,8 +81,8 @@ TEST_F(ProjektplanFensterTest, AreaSwitchLoadsMarksAndSetsTheButtons)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.label->text().toStdString());
         klicken(fall.label);
-        EXPECT_EQ(fenster.offeneRubrik(), fall.rubrik);
-        EXPECT_EQ(fenster.Aktuell_geoeffnete_Rubrik, fall.pfad);
+        EXPECT_EQ(offen.offeneRubrik(), fall.rubrik);
+        EXPECT_EQ(offen.Aktuell_geoeffnete_Rubrik(), fall.pfad);
         EXPECT_TRUE(markiert(fall.label));
         EXPECT_EQ(fall.label->backgroundColour(), QColor(0x35, 0x49, 0x6F));
         int markierte = 0;
@@ -101,14 +101,14 @@ TEST_F(ProjektplanFensterTest, ChangedPlanIsSavedBeforeTheOtherIsLoaded)
 {
     klicken(fenster.ITsys_laden);
     fenster.Projekt_Grid->setCell(3, 2, "Meier");
-    fenster.Massnahmen_Daten_wurden_veraendert = true;
+    offen.setMassnahmen_Daten_wurden_veraendert(true);
 
     klicken(fenster.Anwend_serv);
 
     EXPECT_TRUE(fixtures::bytes(projekt + "/Serverplan").contains("Benutzerauthentisierung,Meier,"));
     EXPECT_EQ(fixtures::bytes(projekt + "/Anwender_Serverplan"), QByteArray())
         << "never written into the new plan";
-    EXPECT_FALSE(fenster.Massnahmen_Daten_wurden_veraendert);
+    EXPECT_FALSE(offen.Massnahmen_Daten_wurden_veraendert());
     EXPECT_EQ(fenster.Projekt_Grid->rowCount(), 2);
 }
 
@@ -128,7 +128,7 @@ TEST_F(ProjektplanFensterTest, ReloadingTheOpenAreaDropsRemovedAndEmptyRows)
     klicken(fenster.Allgemein_laden);
     fenster.Projekt_Grid->setCell(2, 3, "entfernt");
     fenster.Projekt_Grid->setCell(1, 3, "");
-    fenster.Massnahmen_Daten_wurden_veraendert = true;
+    offen.setMassnahmen_Daten_wurden_veraendert(true);
     klicken(fenster.Allgemein_laden);
     EXPECT_EQ(fenster.Projekt_Grid->rowCount(), 6) << "three rows and two empty rows";
     EXPECT_EQ(fenster.Projekt_Grid->cell(2, 3), "Leitlinie erstellen");
@@ -138,16 +138,16 @@ TEST_F(ProjektplanFensterTest, ReloadingTheOpenAreaDropsRemovedAndEmptyRows)
 TEST_F(ProjektplanFensterTest, MissingGeneralPlanLeavesEverythingAsItWas)
 {
     klicken(fenster.ITsys_laden);
-    fenster.Massnahmen_Daten_wurden_veraendert = true;
+    offen.setMassnahmen_Daten_wurden_veraendert(true);
     QFile::remove(projekt + "/Allgemeinplan");
     const QByteArray serverplan = fixtures::bytes(projekt + "/Serverplan");
 
     klicken(fenster.Allgemein_laden);
 
-    EXPECT_EQ(fenster.offeneRubrik(), Rubrik::ITSysteme);
+    EXPECT_EQ(offen.offeneRubrik(), Rubrik::ITSysteme);
     EXPECT_TRUE(markiert(fenster.ITsys_laden));
     EXPECT_FALSE(markiert(fenster.Allgemein_laden));
-    EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
+    EXPECT_TRUE(offen.Massnahmen_Daten_wurden_veraendert());
     EXPECT_EQ(fixtures::bytes(projekt + "/Serverplan"), serverplan);
     EXPECT_EQ(fenster.Projekt_Grid->cell(2, 2), "Benutzerauthentisierung");
 }
@@ -158,7 +158,7 @@ TEST_F(ProjektplanFensterTest, FailedSaveKeepsTheOldAreaOpenAndMarked)
         SCOPED_TRACE(ziel->objectName().toStdString());
         klicken(fenster.Anwend_serv);
         fenster.Projekt_Grid->setCell(1, 1, "X.1");
-        fenster.Massnahmen_Daten_wurden_veraendert = true;
+        offen.setMassnahmen_Daten_wurden_veraendert(true);
         // A folder where the plan file belongs refuses the write.
         QFile::remove(projekt + "/Anwender_Serverplan");
         QDir().mkdir(projekt + "/Anwender_Serverplan");
@@ -168,17 +168,17 @@ TEST_F(ProjektplanFensterTest, FailedSaveKeepsTheOldAreaOpenAndMarked)
         EXPECT_EQ(dialoge->texts("error"),
                   QStringList{"Datei " + projekt + "/Anwender_Serverplan kann nicht geöffnet werden. " +
                               QString::fromLocal8Bit(std::strerror(EISDIR))});
-        EXPECT_EQ(fenster.offeneRubrik(), Rubrik::SpezifischeServer);
-        EXPECT_EQ(fenster.Aktuell_geoeffnete_Rubrik, projekt + "/Anwender_Serverplan");
+        EXPECT_EQ(offen.offeneRubrik(), Rubrik::SpezifischeServer);
+        EXPECT_EQ(offen.Aktuell_geoeffnete_Rubrik(), projekt + "/Anwender_Serverplan");
         EXPECT_TRUE(markiert(fenster.Anwend_serv));
         EXPECT_FALSE(markiert(ziel));
         EXPECT_TRUE(fenster.einfuegen->isEnabled());
-        EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
+        EXPECT_TRUE(offen.Massnahmen_Daten_wurden_veraendert());
         EXPECT_EQ(fenster.Projekt_Grid->cell(1, 1), "X.1");
 
         QDir(projekt + "/Anwender_Serverplan").removeRecursively();
         fixtures::write(projekt + "/Anwender_Serverplan", "");
-        fenster.Massnahmen_Daten_wurden_veraendert = false;
+        offen.setMassnahmen_Daten_wurden_veraendert(false);
         dialoge->clear();
     }
 }
@@ -186,7 +186,7 @@ TEST_F(ProjektplanFensterTest, FailedSaveKeepsTheOldAreaOpenAndMarked)
 TEST_F(ProjektplanFensterTest, PagesChangeThroughTheMenuAndWriteNothing)
 {
     klicken(fenster.Allgemein_laden);
-    fenster.Massnahmen_Daten_wurden_veraendert = true;
+    offen.setMassnahmen_Daten_wurden_veraendert(true);
     const QByteArray vorher = fixtures::bytes(projekt + "/Allgemeinplan");
 
     EXPECT_EQ(fenster.standardEintrag(), nullptr);
@@ -207,7 +207,7 @@ TEST_F(ProjektplanFensterTest, PagesChangeThroughTheMenuAndWriteNothing)
     EXPECT_FALSE(fenster.Stammdaten1->font().bold());
 
     EXPECT_EQ(fixtures::bytes(projekt + "/Allgemeinplan"), vorher);
-    EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
+    EXPECT_TRUE(offen.Massnahmen_Daten_wurden_veraendert());
 }
 
 TEST_F(ProjektplanFensterTest, PersonListRefillTakesEachNameOnce)
@@ -248,15 +248,15 @@ TEST_F(ProjektplanFensterTest, PlanThatCannotBeReadKeepsTheOldAreaAndItsFile)
 
     ASSERT_EQ(dialoge->texts("error").size(), 1);
     EXPECT_TRUE(dialoge->texts("error")[0].startsWith("Datei " + server + " kann nicht geöffnet werden."));
-    EXPECT_EQ(fenster.offeneRubrik(), Rubrik::Allgemein);
-    EXPECT_EQ(fenster.Aktuell_geoeffnete_Rubrik, allgemein);
+    EXPECT_EQ(offen.offeneRubrik(), Rubrik::Allgemein);
+    EXPECT_EQ(offen.Aktuell_geoeffnete_Rubrik(), allgemein);
     EXPECT_TRUE(markiert(fenster.Allgemein_laden));
     EXPECT_FALSE(markiert(fenster.ITsys_laden));
     EXPECT_EQ(fenster.Projekt_Grid->rowText(1), zeile1);
 
     // An edit of the rows still shown goes to their own file, never to the unreadable one.
     fenster.Projekt_Grid->setCell(4, 2, "77");
-    fenster.Massnahmen_Daten_wurden_veraendert = true;
+    offen.setMassnahmen_Daten_wurden_veraendert(true);
     klicken(fenster.Allgemein_laden);
     EXPECT_EQ(fixtures::bytes(server), serverVorher);
     EXPECT_TRUE(fixtures::bytes(allgemein).contains("77"));
@@ -286,7 +286,7 @@ TEST_F(NotizTest, ClickedAndTypedNoteIsWrittenWrappedWhenTheRowIsLeft)
 {
     zelleKlicken(2, 3);
     klicken(fenster.InfoMemo->viewport());
-    EXPECT_TRUE(fenster.InfoMemo_wurden_veraendert);
+    EXPECT_TRUE(offen.InfoMemo_wurden_veraendert());
     const QString lang =
         QString("Die Leitlinie muss von der Leitung unterschrieben und allen bekannt gemacht werden ")
             .repeated(3);
@@ -298,14 +298,14 @@ TEST_F(NotizTest, ClickedAndTypedNoteIsWrittenWrappedWhenTheRowIsLeft)
     EXPECT_GT(zeilen.size(), 3) << "a line wider than the memo is stored as the memo wraps it";
     EXPECT_EQ(zeilen.last(), "") << "every line ends in CR LF";
     EXPECT_EQ(zeilen.mid(0, zeilen.size() - 1).join(' ').simplified(), lang.simplified());
-    EXPECT_FALSE(fenster.InfoMemo_wurden_veraendert);
+    EXPECT_FALSE(offen.InfoMemo_wurden_veraendert());
 }
 
 TEST_F(NotizTest, TypingWithoutAClickCountsAsAChange)
 {
     zelleKlicken(2, 3);
     QTest::keyClicks(fenster.InfoMemo, "Nur getippt");
-    EXPECT_TRUE(fenster.InfoMemo_wurden_veraendert);
+    EXPECT_TRUE(offen.InfoMemo_wurden_veraendert());
     zelleKlicken(2, 2);
     EXPECT_EQ(fixtures::bytes(memos("A46000003")), "Nur getippt\r\n");
 }
@@ -372,7 +372,7 @@ TEST_F(NotizTest, AreaSwitchSavesTheNoteAndShowsNone)
     EXPECT_EQ(fixtures::bytes(memos("A46000003")), "vor dem Wechsel\r\n");
     EXPECT_EQ(fenster.InfoMemo->toPlainText(), "");
     EXPECT_TRUE(fenster.InfoMemo->isReadOnly());
-    EXPECT_FALSE(fenster.InfoMemo_wurden_veraendert);
+    EXPECT_FALSE(offen.InfoMemo_wurden_veraendert());
 }
 
 TEST_F(NotizTest, NoteThatCannotBeWrittenIsReportedWithoutTrappingTheUser)
@@ -386,11 +386,11 @@ TEST_F(NotizTest, NoteThatCannotBeWrittenIsReportedWithoutTrappingTheUser)
     ASSERT_EQ(dialoge->texts("error").size(), 1);
     EXPECT_TRUE(dialoge->texts("error")[0].contains(projekt + "/Memos/A46000003"));
     EXPECT_EQ(fenster.Projekt_Grid->row(), 3) << "the cell entry stops where it was";
-    EXPECT_TRUE(fenster.InfoMemo_wurden_veraendert);
+    EXPECT_TRUE(offen.InfoMemo_wurden_veraendert());
 
     klicken(fenster.ITsys_laden);
     EXPECT_EQ(dialoge->texts("error").size(), 2);
-    EXPECT_EQ(fenster.offeneRubrik(), Rubrik::ITSysteme) << "the switch goes on";
+    EXPECT_EQ(offen.offeneRubrik(), Rubrik::ITSysteme) << "the switch goes on";
 }
 
 TEST_F(NotizTest, NoteThatCannotBeReadIsNeverDeleted)
@@ -412,7 +412,7 @@ TEST_F(NotizTest, NoteThatCannotBeReadIsNeverDeleted)
 TEST_F(NotizTest, FirstCellEntryAfterOpeningSavesNoNote)
 {
     zelleKlicken(2, 3);
-    fenster.InfoMemo_wurden_veraendert = true;
+    offen.setInfoMemo_wurden_veraendert(true);
     fenster.Erster_Maskenaufruf = true;
     zelleKlicken(2, 2);
     EXPECT_FALSE(QFileInfo::exists(memos("A46000003")));

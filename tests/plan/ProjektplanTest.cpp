@@ -24,7 +24,9 @@ protected:
     }
 
     QTemporaryDir tmp;
-    TFProjektplan fenster;
+    Vorlauf::Pfade pfade;
+    Projekt projekt{pfade};
+    TFProjektplan fenster{projekt};
 };
 
 TEST_F(ProjektplanTest, ControlsCarryTheirNames)
@@ -50,20 +52,20 @@ TEST_F(ProjektplanTest, LoadShowsTotalClearsNoteAndFlag)
 {
     const QString pfad = fixtures::copy("plan/plan_chapters_unsorted_with_costs", tmp.path());
     fenster.InfoMemo->setPlainText("Notiz der alten Zeile");
-    fenster.Massnahmen_Daten_wurden_veraendert = true;
+    projekt.setMassnahmen_Daten_wurden_veraendert(true);
 
-    fenster.Projektplan_laden(pfad);
+    projekt.Projektplan_laden(pfad);
 
     EXPECT_EQ(fenster.Gesamt_Kosten->text(), "150  €");
     EXPECT_EQ(fenster.InfoMemo->toPlainText(), "");
-    EXPECT_FALSE(fenster.Massnahmen_Daten_wurden_veraendert);
+    EXPECT_FALSE(projekt.Massnahmen_Daten_wurden_veraendert());
     EXPECT_EQ(fenster.Projekt_Grid->rowCount(), 9);
     EXPECT_EQ(fenster.Kapitel_grid->cell(0, 0), "app.1 Anwendungen");
 }
 
 TEST_F(ProjektplanTest, EmptyPlanShowsZeroEuro)
 {
-    fenster.Projektplan_laden(tmp.filePath("fehlt"));
+    projekt.Projektplan_laden(tmp.filePath("fehlt"));
     EXPECT_EQ(fenster.Gesamt_Kosten->text(), "0  €");
     EXPECT_EQ(fenster.Projekt_Grid->rowCount(), 2);
 }

@@ -113,7 +113,7 @@ TEST_F(SystemStammTest, InsertingAServerAppendsItsHeadingAndCatalogueBelowThePla
         EXPECT_EQ(plan(Spalte::Umsetzung, ende + 3), "nein");
         EXPECT_EQ(grid()->rowCount(), ende + 4);
         EXPECT_EQ(listenzeile(3), (QStringList{"3", "S1", "Server Allgemein", QString::number(ende)}));
-        EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
+        EXPECT_TRUE(offen.Massnahmen_Daten_wurden_veraendert());
         EXPECT_EQ(system().Server_Name->text(), "  S1 ") << "the field keeps its text";
     });
     EXPECT_TRUE(dialoge->texts("message").isEmpty());
@@ -160,7 +160,7 @@ TEST_F(SystemStammTest, AnEmptyOrBlankNameDoesNothing)
         for (const QString name : {"", "   "})
             eingeben(name);
         EXPECT_EQ(grid()->rowCount(), zeilen);
-        EXPECT_FALSE(fenster.Massnahmen_Daten_wurden_veraendert);
+        EXPECT_FALSE(offen.Massnahmen_Daten_wurden_veraendert());
     });
     EXPECT_TRUE(dialoge->calls().size() == 1) << "only the window itself";
 }
@@ -172,7 +172,7 @@ TEST_F(SystemStammTest, AMissingCatalogueAppendsNothingAndListsNothing)
         eingeben("V1", "Server Virtuell");
         EXPECT_EQ(grid()->rowCount(), zeilen);
         EXPECT_EQ(listenzeile(3)[1], "");
-        EXPECT_FALSE(fenster.Massnahmen_Daten_wurden_veraendert);
+        EXPECT_FALSE(offen.Massnahmen_Daten_wurden_veraendert());
         EXPECT_TRUE(system().isVisible()) << "the window stays open";
     });
     ASSERT_EQ(dialoge->texts("error").size(), 1);

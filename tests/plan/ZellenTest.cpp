@@ -130,7 +130,7 @@ TEST_F(ZellenTest, EnteringACellLaysItsOverlayOverItAndSwitchesEditing)
 TEST_F(ZellenTest, StatusChoiceWritesEntersTheColourCellAndPaintsIt)
 {
     zelleBetreten(8, 2);
-    fenster.Massnahmen_Daten_wurden_veraendert = false;
+    offen.setMassnahmen_Daten_wurden_veraendert(false);
 
     waehlen(fenster.StatusCombo, "erfüllt");
 
@@ -138,7 +138,7 @@ TEST_F(ZellenTest, StatusChoiceWritesEntersTheColourCellAndPaintsIt)
     EXPECT_EQ(grid()->col(), 5);
     EXPECT_EQ(grid()->row(), 2);
     EXPECT_EQ(sichtbareUeberlagerungen(), 0);
-    EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
+    EXPECT_TRUE(offen.Massnahmen_Daten_wurden_veraendert());
     EXPECT_EQ(gemalteFarbe(5, 2), gruen);
     EXPECT_EQ(gemalteFarbe(5, 4), rot);
 }
@@ -159,7 +159,7 @@ TEST_F(ZellenTest, ListChoiceWritesOnlyItsCell)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.col);
         zelleBetreten(fall.col, 3);
-        fenster.Massnahmen_Daten_wurden_veraendert = false;
+        offen.setMassnahmen_Daten_wurden_veraendert(false);
         QStringList erwartet = grid()->rowCells(3);
         erwartet[fall.col] = fall.text;
         const QString zeile2 = grid()->rowText(2);
@@ -171,7 +171,7 @@ TEST_F(ZellenTest, ListChoiceWritesOnlyItsCell)
         EXPECT_EQ(grid()->rowText(2), zeile2);
         EXPECT_EQ(grid()->rowText(4), zeile4);
         EXPECT_EQ(grid()->col(), fall.aktuelleSpalte);
-        EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
+        EXPECT_TRUE(offen.Massnahmen_Daten_wurden_veraendert());
     }
 }
 
@@ -180,7 +180,7 @@ TEST_F(ZellenTest, ChoosingTheTextTheCellHoldsChangesNothing)
     for (const auto& fall : listenMitZelltext()) {
         SCOPED_TRACE(fall.col);
         zelleBetreten(fall.col, 2);
-        fenster.Massnahmen_Daten_wurden_veraendert = false;
+        offen.setMassnahmen_Daten_wurden_veraendert(false);
         const QString vorher = grid()->rowText(2);
 
         waehlen(fall.liste, fall.text);
@@ -188,7 +188,7 @@ TEST_F(ZellenTest, ChoosingTheTextTheCellHoldsChangesNothing)
         EXPECT_EQ(grid()->rowText(2), vorher);
         EXPECT_EQ(grid()->col(), fall.col) << "the current cell stays";
         EXPECT_TRUE(fall.liste->isVisible());
-        EXPECT_FALSE(fenster.Massnahmen_Daten_wurden_veraendert);
+        EXPECT_FALSE(offen.Massnahmen_Daten_wurden_veraendert());
     }
 }
 
@@ -249,7 +249,7 @@ TEST_F(ZellenTest, TypedCellsTakeDigitsOnlyAndTheTotalFollows)
         SCOPED_TRACE(fall.col);
         zelleBetreten(fall.col, fall.row);
         const QString vorher = grid()->cell(fall.col, fall.row);
-        fenster.Massnahmen_Daten_wurden_veraendert = false;
+        offen.setMassnahmen_Daten_wurden_veraendert(false);
 
         tippen(grid(), "a");
         QTest::keyClick(grid(), Qt::Key_Backspace);
@@ -263,7 +263,7 @@ TEST_F(ZellenTest, TypedCellsTakeDigitsOnlyAndTheTotalFollows)
         EXPECT_EQ(grid()->cell(fall.col, fall.row), "123");
         EXPECT_EQ(offenerEditor(grid())->text(), "123");
         EXPECT_TRUE(fenster.Kosten_wurden_veraendert);
-        EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
+        EXPECT_TRUE(offen.Massnahmen_Daten_wurden_veraendert());
 
         zelleBetreten(2, 5);
         EXPECT_EQ(fenster.Gesamt_Kosten->text(), fall.summe);
@@ -318,7 +318,7 @@ TEST_F(ZellenTest, DeleteInTheGrid)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.col);
         zelleBetreten(fall.col, 2);
-        fenster.Massnahmen_Daten_wurden_veraendert = false;
+        offen.setMassnahmen_Daten_wurden_veraendert(false);
         QStringList erwartet = grid()->rowCells(2);
         for (int c : fall.geleert)
             erwartet[c] = QString();
@@ -328,7 +328,7 @@ TEST_F(ZellenTest, DeleteInTheGrid)
         EXPECT_EQ(grid()->rowCells(2), erwartet);
         EXPECT_EQ(grid()->col(), fall.aktuelleSpalte);
         EXPECT_EQ(grid()->row(), 2);
-        EXPECT_EQ(fenster.Massnahmen_Daten_wurden_veraendert, !fall.geleert.isEmpty());
+        EXPECT_EQ(offen.Massnahmen_Daten_wurden_veraendert(), !fall.geleert.isEmpty());
         EXPECT_EQ(offenerEditor(grid()), nullptr);
     }
 }
@@ -399,7 +399,7 @@ TEST_F(ZellenTest, DeleteInAListEmptiesItsCell)
         zelleBetreten(fall.col, 2);
         waehlen(fall.liste, fall.text);
         ASSERT_EQ(fall.liste->currentText(), grid()->cell(fall.col, 2));
-        fenster.Massnahmen_Daten_wurden_veraendert = false;
+        offen.setMassnahmen_Daten_wurden_veraendert(false);
         QStringList erwartet = grid()->rowCells(2);
         erwartet[fall.col] = QString();
 
@@ -407,7 +407,7 @@ TEST_F(ZellenTest, DeleteInAListEmptiesItsCell)
 
         EXPECT_EQ(grid()->rowCells(2), erwartet);
         EXPECT_EQ(fall.liste->currentIndex(), -1);
-        EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
+        EXPECT_TRUE(offen.Massnahmen_Daten_wurden_veraendert());
     }
 }
 
@@ -416,14 +416,14 @@ TEST_F(ZellenTest, DatePickerWritesTheDateAndItsKey)
     zelleBetreten(6, 3);
     EXPECT_EQ(fenster.DateTimePicker1->date(), QDate(2026, 3, 15)) << "a blank cell offers today";
     EXPECT_EQ(grid()->cell(6, 3).trimmed(), "") << "showing the picker writes nothing";
-    fenster.Massnahmen_Daten_wurden_veraendert = false;
+    offen.setMassnahmen_Daten_wurden_veraendert(false);
 
     fenster.DateTimePicker1->setCurrentSection(QDateTimeEdit::DaySection);
     QTest::keyClick(fenster.DateTimePicker1, Qt::Key_Up);
 
     EXPECT_EQ(grid()->cell(6, 3), "16.03.2026");
     EXPECT_EQ(grid()->cell(10, 3), "20260316");
-    EXPECT_TRUE(fenster.Massnahmen_Daten_wurden_veraendert);
+    EXPECT_TRUE(offen.Massnahmen_Daten_wurden_veraendert());
     EXPECT_TRUE(fenster.DateTimePicker1->isVisible()) << "the picker stays until another cell is entered";
     EXPECT_EQ(grid()->cell(6, 2), "01.02.2026");
 
@@ -526,7 +526,7 @@ TEST_F(ZellenTest, KeyboardOnlyCostEditIsSavedAtTheNextAreaSwitch)
         QTest::keyClick(grid(), taste);
     ASSERT_EQ(grid()->col(), 4);
     ASSERT_EQ(grid()->row(), 2);
-    ASSERT_FALSE(fenster.Massnahmen_Daten_wurden_veraendert);
+    ASSERT_FALSE(offen.Massnahmen_Daten_wurden_veraendert());
 
     tippen(grid(), "75");
 
@@ -636,7 +636,7 @@ TEST_F(ZellenTest, AreaSwitchAndReloadHideTheOverlays)
         EXPECT_EQ(sichtbareUeberlagerungen(), 0);
     }
     zelleBetreten(3, 2);
-    fenster.Projektplan_laden(planPfad());
+    offen.Projektplan_laden(planPfad());
     EXPECT_EQ(sichtbareUeberlagerungen(), 0) << "a plan load alone hides them too";
 }
 

@@ -966,4 +966,52 @@ TEST(StringGridUpdates, SingleChangesAreAnnouncedSmall)
     EXPECT_EQ(model->rowCount(), 2);
 }
 
+// A model that lives elsewhere: the grids show it as it stands and leave it whole when they go.
+TEST(StringGridShownModel, GridsShowAModelTheyDoNotOwn)
+{
+    platform::StringGridModel cells;
+    const QAbstractItemModelTester checker(&cells, fatal);
+    cells.beginUpdate();
+    cells.setFixedRows(1);
+    cells.setFixedCols(1);
+    cells.setGridCols(14);
+    cells.setGridRows(3);
+    cells.setCell(2, 0, "Maßnahme");
+    cells.setCell(2, 2, "Leitung");
+    cells.endUpdate();
+
+    auto first = std::make_unique<StringGrid>(cells);
+    EXPECT_EQ(&first->gridModel(), &cells);
+    EXPECT_EQ(first->model(), &cells);
+    EXPECT_EQ(first->colCount(), 14) << "the grid takes the model's shape, not a shape of its own";
+    EXPECT_EQ(first->rowCount(), 3);
+    EXPECT_EQ(first->cell(2, 2), "Leitung");
+    EXPECT_EQ(current(*first), QPoint(1, 1));
+
+    {
+        StringGrid second(cells);
+        second.setSelection(2, 2);
+        second.setColWidth(2, 300);
+        EXPECT_EQ(current(*first), QPoint(1, 1)) << "each grid keeps its own current cell";
+        EXPECT_EQ(first->colWidth(2), 64) << "and its own column widths";
+
+        second.setCell(3, 2, "Meier");
+        EXPECT_EQ(first->cell(3, 2), "Meier") << "a write through one grid is the model's";
+        EXPECT_EQ(first->model()->data(first->model()->index(1, 2)).toString(), "Meier");
+    }
+    EXPECT_EQ(cells.cell(3, 2), "Meier") << "a grid that goes leaves the model whole";
+
+    cells.setGridRows(6);
+    cells.setCell(1, 5, "ISMS.1.A1");
+    EXPECT_EQ(first->rowCount(), 6) << "the remaining grid follows the model";
+    EXPECT_EQ(first->cell(1, 5), "ISMS.1.A1");
+
+    first.reset();
+    cells.setGridRows(2);
+    cells.setCell(2, 1, "allein");
+    EXPECT_EQ(cells.gridRows(), 2);
+    EXPECT_EQ(cells.cell(2, 1), "allein");
+    EXPECT_EQ(cells.cell(2, 0), "Maßnahme");
+}
+
 } // namespace

@@ -1,11 +1,14 @@
 #include "printing/Drucken.h"
 
+#include "plan/ProjektdatenSeite.h"
 #include "plan/Projektplan.h"
+#include "platform/Clock.h"
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
 #include "platform/Drucker.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
+#include "platform/Regional.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/TextFile.h"
@@ -20,6 +23,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QHash>
+#include <QLabel>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
@@ -221,6 +225,32 @@ TEST_F(DruckenTest, PlanWithNotesPrintsIntoARealPdf)
     // The page number between its dashes; the text extraction drops the blanks around it.
     EXPECT_TRUE(inhalt.text.contains(QRegularExpression("-\\s*1\\s*-\\s+letzte_Seite")));
     EXPECT_TRUE(dialoge->texts("error").isEmpty());
+}
+
+TEST_F(DruckenTest, HeadingShowsTheProjectAsTheMainWindowShowsIt)
+{
+    // The end date does not read as a date: the page shows today for it, and so does the print.
+    fixtures::write(projekt + "/Projektdaten", "[Projektdaten]\r\nBezeichnung=Rathaus Nord\r\n"
+                                               "Start Datum=01.02.2024\r\nEnde Datum=2024-11-30\r\n");
+    fenster.Projekt_holen_und_alle_Felder_fuellen("Rathaus");
+    // A cost typed, then another cell entered: the total shows anew, in words.
+    zelleBetreten(4, 3);
+    benutzer::tippen(grid(), "30");
+    zelleBetreten(2, 2);
+    const QString heute = platform::dateToStr(platform::today());
+    ASSERT_EQ(fenster.Gesamt_Kosten->text(), "150  Euro");
+    ASSERT_EQ(platform::dateToStr(fenster.TabSheet4->Ende_Projekt->date()), heute);
+
+    dialoge->answerPrinter(true);
+    imFilterfenster([](TFDrucken& d) { klicken(d.Druck_Projektplan); });
+
+    const QString text = pdfLesen(pdf).text;
+    for (const QString& zeile :
+         {QStringLiteral("Projektplan:\\s+Rathaus Nord"), QStringLiteral("Projekt Start:\\s+01\\.02\\.2024"),
+          "Projekt Ende:\\s+" + QRegularExpression::escape(heute),
+          QStringLiteral("Gesamt Kosten:\\s+150\\s+Euro")})
+        EXPECT_TRUE(text.contains(QRegularExpression(zeile))) << zeile.toStdString() << "\n"
+                                                              << text.toStdString();
 }
 
 TEST_F(DruckenTest, NoteThatCannotBeReadAbortsTheJobWithoutAFileAndTheNextPrintWorks)

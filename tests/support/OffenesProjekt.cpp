@@ -15,7 +15,7 @@ void OffenesProjekt::SetUp()
     ASSERT_NO_FATAL_FAILURE(ProgrammOrdner::SetUp());
     projekt = projektAnlegen("Rathaus", m_vorgaben.dateien, m_vorgaben.notizen);
     Vorlauf::Aktuelles_Projekt_Verz = projekt;
-    vorlauf.Projekt_Pfade_setzen("Rathaus");
+    offen.Projekt_Pfade_setzen("Rathaus");
     fenster.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
 }

@@ -35,6 +35,8 @@ protected:
     QTemporaryDir tmp;
     ScopedDialogs dialoge;
     Testprogramm programm;
+    // The open project, which the windows show.
+    Projekt& offen = programm.projekt;
     TFVorlauf& vorlauf = programm.vorlauf;
     TFProjektplan& fenster = programm.fenster;
     TFProjektVerwaltung& verwaltung = programm.verwaltung;

@@ -13,6 +13,7 @@ public:
     Testprogramm& operator=(const Testprogramm&) = delete;
 
     Programmfenster alle;
+    Projekt& projekt = alle.projekt;
     TFVorlauf& vorlauf = alle.vorlauf;
     TFProjektplan& fenster = alle.projektplan;
     TFProjektVerwaltung& verwaltung = alle.projektVerwaltung;

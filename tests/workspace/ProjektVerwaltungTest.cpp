@@ -298,8 +298,8 @@ TEST_F(ProjektVerwaltungTest, AddingBuildsTheThreePlansFromTheCataloguesAndStays
         }
         EXPECT_EQ(eintraege(), (QStringList{"Neubau", "Zweitbau"}));
 
-        fenster.Massnahmen_Daten_wurden_veraendert = true;
-        fenster.InfoMemo_wurden_veraendert = true;
+        offen.setMassnahmen_Daten_wurden_veraendert(true);
+        offen.setInfoMemo_wurden_veraendert(true);
         klicken(verwaltung.Fertig);
         EXPECT_FALSE(verwaltung.isVisible());
     });
@@ -308,13 +308,13 @@ TEST_F(ProjektVerwaltungTest, AddingBuildsTheThreePlansFromTheCataloguesAndStays
     EXPECT_EQ(dialoge->texts("message"), QStringList{keinProjekt});
     EXPECT_EQ(verwaltung.result(), int(QDialog::Accepted));
     const QString zweitbau = Vorlauf::Projekte_verz + "Zweitbau";
-    EXPECT_EQ(fenster.offeneRubrik(), Rubrik::Allgemein);
-    EXPECT_EQ(fenster.Aktuell_geoeffnete_Rubrik, zweitbau + "/Allgemeinplan");
+    EXPECT_EQ(offen.offeneRubrik(), Rubrik::Allgemein);
+    EXPECT_EQ(offen.Aktuell_geoeffnete_Rubrik(), zweitbau + "/Allgemeinplan");
     EXPECT_EQ(fenster.Allgemein_laden->text(), "   Allgemein");
     EXPECT_EQ(fenster.Allgemein_laden->textColour(), QColor(Qt::white)) << "marked";
     EXPECT_EQ(fenster.Projekt_Grid->cell(2, 1), "ISMS.1 Sicherheitsmanagement");
-    EXPECT_FALSE(fenster.Massnahmen_Daten_wurden_veraendert);
-    EXPECT_FALSE(fenster.InfoMemo_wurden_veraendert);
+    EXPECT_FALSE(offen.Massnahmen_Daten_wurden_veraendert());
+    EXPECT_FALSE(offen.InfoMemo_wurden_veraendert());
     EXPECT_EQ(fenster.PageControl1->currentWidget(), fenster.TabSheet4) << "the page stays";
     EXPECT_EQ(planzeilen(zweitbau + "/Standorteplan"), planErwartet("R", 3, infrastrukturSaetze))
         << "the plan the grid held is not written anywhere";
@@ -460,7 +460,7 @@ TEST_F(ProjektVerwaltungTest, FailureAfterTheFolderWasMadeRestoresTheCurrentProj
         EXPECT_FALSE(verwaltung.isVisible());
     });
 
-    EXPECT_EQ(fenster.Aktuell_geoeffnete_Rubrik, rathaus + "/Allgemeinplan");
+    EXPECT_EQ(offen.Aktuell_geoeffnete_Rubrik(), rathaus + "/Allgemeinplan");
     EXPECT_EQ(fenster.Projekt_Grid->cell(2, 2), "Gesamtverantwortung der Leitung");
 }
 
@@ -603,7 +603,7 @@ TEST_F(ProjektVerwaltungTest, OpeningTheChosenProject)
     EXPECT_EQ(Vorlauf::Aktuelles_Projekt, "Rathaus");
     EXPECT_EQ(Vorlauf::Aktuelles_Projekt_Verz, rathaus);
     EXPECT_EQ(fenster.windowTitle(), "TARVIK     Projekt:  Rathaus");
-    EXPECT_EQ(fenster.offeneRubrik(), Rubrik::Allgemein);
+    EXPECT_EQ(offen.offeneRubrik(), Rubrik::Allgemein);
     EXPECT_EQ(fenster.Projekt_Grid->cell(2, 2), "Gesamtverantwortung der Leitung");
     EXPECT_TRUE(fenster.Erster_Maskenaufruf);
     EXPECT_EQ(fenster.Projekt_Grid->row(), 1);

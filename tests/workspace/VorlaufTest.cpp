@@ -1,4 +1,5 @@
 #include "workspace/Vorlauf.h"
+#include "plan/core/Projekt.h"
 #include "platform/Form.h"
 #include "support/FehlerVon.h"
 #include "support/Fixtures.h"
@@ -21,15 +22,9 @@ public:
     platform::Form& fenster() override { return form; }
     void gitterAuslegen() override { schritte << "Gitter"; }
     void stammdatenLaden() override { schritte << "Stammdaten"; }
-    void Projektdaten_loeschen() override {}
-    void planZeilenzahlSetzen(int) override {}
-    void katalogAnfuegen(const QString&) override {}
-    void notizschluesselVergeben(const QString&) override {}
-    void planSpeichern(const QString&) override {}
-    void projektdatenSeiteZeigen(const QString&) override {}
+    void projektdatenSeiteZeigen() override {}
     void Projekt_holen_und_alle_Felder_fuellen(const QString&) override {}
     void neuerProjektanfang() override {}
-    void allgemeinNachVerwaltungOeffnen() override {}
 
     platform::Form form;
     QStringList schritte;
@@ -60,6 +55,7 @@ protected:
         Vorlauf::pfadeZuruecksetzen();
         platform::resetTerminationForTests();
         vorlauf.setHauptfenster(&haupt);
+        vorlauf.setProjekt(projekt);
         haupt.form.setObjectName("FProjektplan");
     }
     void TearDown() override { Vorlauf::pfadeZuruecksetzen(); }
@@ -69,6 +65,7 @@ protected:
     QTemporaryDir tmp;
     ScopedDialogs dialoge;
     FakeHauptfenster haupt;
+    Projekt projekt{Vorlauf::pfade};
     TFVorlauf vorlauf;
 };
 
@@ -181,24 +178,24 @@ protected:
 
 TEST_F(ProjektPfadeTest, OpeningAProjectMakesItsNotesFolderAndMissingPlans)
 {
-    const QString projekt = Vorlauf::Projekte_verz + "Rathaus";
-    QDir().mkpath(projekt);
-    fixtures::write(projekt + "/Allgemeinplan", "[Projekt_Grid]\r\nGridzeile1=1,A.1,x\r\n");
-    fixtures::write(projekt + "/Projektdaten", "[Projekt]\r\nBezeichnung=Rathaus\r\n");
-    fixtures::write(projekt + "/Standorteplan", "[Projekt_Grid]\r\n");
-    Vorlauf::Aktuelles_Projekt_Verz = projekt;
+    const QString ordner = Vorlauf::Projekte_verz + "Rathaus";
+    QDir().mkpath(ordner);
+    fixtures::write(ordner + "/Allgemeinplan", "[Projekt_Grid]\r\nGridzeile1=1,A.1,x\r\n");
+    fixtures::write(ordner + "/Projektdaten", "[Projekt]\r\nBezeichnung=Rathaus\r\n");
+    fixtures::write(ordner + "/Standorteplan", "[Projekt_Grid]\r\n");
+    Vorlauf::Aktuelles_Projekt_Verz = ordner;
 
-    vorlauf.Projekt_Pfade_setzen("Rathaus");
+    projekt.Projekt_Pfade_setzen("Rathaus");
 
-    EXPECT_EQ(Vorlauf::Allgemeinplan_Pfad, projekt + "/Allgemeinplan");
-    EXPECT_EQ(Vorlauf::Anwender_server_Pfad, projekt + "/Anwender_Serverplan");
-    EXPECT_EQ(Vorlauf::Anwender_Infra_Pfad, projekt + "/Anwender_Infraplan");
-    EXPECT_EQ(Vorlauf::Alle_Memos_Verz, projekt + "/Memos/");
-    EXPECT_TRUE(QFileInfo(projekt + "/Memos").isDir());
+    EXPECT_EQ(Vorlauf::Allgemeinplan_Pfad, ordner + "/Allgemeinplan");
+    EXPECT_EQ(Vorlauf::Anwender_server_Pfad, ordner + "/Anwender_Serverplan");
+    EXPECT_EQ(Vorlauf::Anwender_Infra_Pfad, ordner + "/Anwender_Infraplan");
+    EXPECT_EQ(Vorlauf::Alle_Memos_Verz, ordner + "/Memos/");
+    EXPECT_TRUE(QFileInfo(ordner + "/Memos").isDir());
     for (const char* leer : {"Serverplan", "Anwender_Serverplan", "Anwender_Infraplan"})
-        EXPECT_EQ(QFileInfo(projekt + '/' + leer).size(), 0) << leer;
-    EXPECT_EQ(fixtures::bytes(projekt + "/Standorteplan"), "[Projekt_Grid]\r\n");
-    EXPECT_EQ(fixtures::bytes(projekt + "/Allgemeinplan"), "[Projekt_Grid]\r\nGridzeile1=1,A.1,x\r\n");
+        EXPECT_EQ(QFileInfo(ordner + '/' + leer).size(), 0) << leer;
+    EXPECT_EQ(fixtures::bytes(ordner + "/Standorteplan"), "[Projekt_Grid]\r\n");
+    EXPECT_EQ(fixtures::bytes(ordner + "/Allgemeinplan"), "[Projekt_Grid]\r\nGridzeile1=1,A.1,x\r\n");
     EXPECT_EQ(haupt.form.windowTitle(), "TARVIK     Projekt:  Rathaus");
 }
 
@@ -206,7 +203,7 @@ TEST_F(ProjektPfadeTest, CaptionShowsANameWithBlanksUnchanged)
 {
     QDir().mkpath(Vorlauf::Projekte_verz + "Neues Rathaus 2");
     Vorlauf::Aktuelles_Projekt_Verz = Vorlauf::Projekte_verz + "Neues Rathaus 2";
-    vorlauf.Projekt_Pfade_setzen("Neues Rathaus 2");
+    projekt.Projekt_Pfade_setzen("Neues Rathaus 2");
     EXPECT_EQ(haupt.form.windowTitle(), "TARVIK     Projekt:  Neues Rathaus 2");
 }
 
@@ -215,12 +212,12 @@ TEST_F(ProjektPfadeTest, AProjectFolderThatIsThereOpensThoughItsNameIsAWindowsDe
     // No new project can take such a name, but a data folder copied from elsewhere may hold one.
     for (const QString name : {"AUX", "con.txt", "LPT1"}) {
         SCOPED_TRACE(name.toStdString());
-        const QString projekt = Vorlauf::Projekte_verz + name;
-        ASSERT_TRUE(QDir().mkpath(projekt));
-        Vorlauf::Aktuelles_Projekt_Verz = projekt;
-        EXPECT_EQ(fehlerVon([&] { vorlauf.Projekt_Pfade_setzen(name); }), KeinFehler);
-        EXPECT_EQ(Vorlauf::Allgemeinplan_Pfad, projekt + "/Allgemeinplan");
-        EXPECT_TRUE(QFileInfo(projekt + "/Memos").isDir());
+        const QString ordner = Vorlauf::Projekte_verz + name;
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        Vorlauf::Aktuelles_Projekt_Verz = ordner;
+        EXPECT_EQ(fehlerVon([&] { projekt.Projekt_Pfade_setzen(name); }), KeinFehler);
+        EXPECT_EQ(Vorlauf::Allgemeinplan_Pfad, ordner + "/Allgemeinplan");
+        EXPECT_TRUE(QFileInfo(ordner + "/Memos").isDir());
         EXPECT_EQ(haupt.form.windowTitle(), "TARVIK     Projekt:  " + name);
     }
 }
@@ -229,7 +226,7 @@ TEST_F(ProjektPfadeTest, ProjectFolderThatIsNotThereChangesNoPathAndMakesNothing
 {
     QDir().mkpath(Vorlauf::Projekte_verz + "Alt");
     Vorlauf::Aktuelles_Projekt_Verz = Vorlauf::Projekte_verz + "Alt";
-    vorlauf.Projekt_Pfade_setzen("Alt");
+    projekt.Projekt_Pfade_setzen("Alt");
     const QString alterPlan = Vorlauf::Allgemeinplan_Pfad;
     QDir().mkpath(tmp.path() + "/draussen");
 
@@ -246,7 +243,7 @@ TEST_F(ProjektPfadeTest, ProjectFolderThatIsNotThereChangesNoPathAndMakesNothing
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.verz.toStdString());
         Vorlauf::Aktuelles_Projekt_Verz = fall.verz;
-        EXPECT_EQ(fehlerVon([&] { vorlauf.Projekt_Pfade_setzen("X"); }), fall.fehler);
+        EXPECT_EQ(fehlerVon([&] { projekt.Projekt_Pfade_setzen("X"); }), fall.fehler);
         EXPECT_EQ(Vorlauf::Allgemeinplan_Pfad, alterPlan);
     }
     EXPECT_FALSE(QFileInfo::exists(Vorlauf::Projekte_verz + "Weg"));

@@ -23,6 +23,12 @@ bool istLeer(const QString& zelle)
 
 } // namespace
 
+const QStringList& umsetzungsstatus()
+{
+    static const QStringList status = {"nein", "in Bearbeitung", "teilweise", "erfüllt", "nicht notwendig"};
+    return status;
+}
+
 bool istKapitelzeile(const platform::StringGridModel& grid, int row)
 {
     return istLeer(grid.cell(Spalte::BSI, row));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 class StringGridModel;
@@ -22,6 +23,9 @@ constexpr int Datumsschluessel = 10;
 constexpr int Memostempel = 13;
 constexpr int Anzahl = 14;
 } // namespace Spalte
+
+// The implementation states, in the order the status colours and counts rely on.
+const QStringList& umsetzungsstatus();
 
 // The mark of a row whose chapter was removed; such rows are never stored.
 inline const QString entferntMarkierung = QStringLiteral("entfernt");

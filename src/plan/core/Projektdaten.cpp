@@ -2,6 +2,7 @@
 
 #include "platform/CommaText.h"
 #include "platform/IniFile.h"
+#include "platform/Regional.h"
 #include "platform/Strings.h"
 
 #include <algorithm>
@@ -21,6 +22,14 @@ bool zeileIstLeer(const QStringList& zellen)
 }
 
 } // namespace
+
+std::optional<QDate> projektdatum(const QString& gespeichert)
+{
+    const std::optional<QDate> datum = platform::strToDate(gespeichert);
+    if (datum && *datum >= fruehestesProjektdatum && *datum <= spaetestesProjektdatum)
+        return datum;
+    return std::nullopt;
+}
 
 Projektdaten projektdatenLesen(const QString& Projektdaten_Pfad)
 {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The project data file "Projektdaten" of a project folder: the project's name, its start and
 // end dates as stored, and the history table.
@@ -20,6 +22,14 @@ struct Projektdaten
     // Whether the file has a history section at all; only read, the writer goes by historie.
     bool hatHistorie = false;
 };
+
+// The dates a project date can be: those a date field holds.
+inline const QDate fruehestesProjektdatum = QDate(1752, 9, 14);
+inline const QDate spaetestesProjektdatum = QDate(9999, 12, 31);
+
+// The date a stored project date stands for: the date its text reads as in the short date format,
+// when it lies within the dates a project date can be; nothing for any other text.
+std::optional<QDate> projektdatum(const QString& gespeichert);
 
 // Reads the project data file; a missing file yields empty project data. A stored history row
 // is split at the commas outside double quotes only.
