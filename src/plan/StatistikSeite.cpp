@@ -53,6 +53,8 @@ StatistikSeite::StatistikSeite(QWidget* parent) : QWidget(parent)
     layoutAufbauen();
 }
 
+StatistikSeite::~StatistikSeite() = default;
+
 QChart* StatistikSeite::tortenDiagramm(QGroupBox* gruppe, const QString& titel, QPieSeries* serie,
                                        const QRect& ort)
 {
@@ -66,7 +68,7 @@ QChart* StatistikSeite::tortenDiagramm(QGroupBox* gruppe, const QString& titel, 
     auto* ansicht = new QChartView(chart, gruppe);
     ansicht->setRenderHint(QPainter::Antialiasing);
     ansicht->setGeometry(ort);
-    new TortenLegende(ansicht, serie);
+    m_legenden.push_back(std::make_unique<TortenLegende>(ansicht, serie));
     return chart;
 }
 

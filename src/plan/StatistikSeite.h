@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
 class QChart;
 class QChartView;
 class QGroupBox;
@@ -16,6 +19,7 @@ class StringGrid;
 } // namespace platform
 
 struct Statistiklisten;
+class TortenLegende;
 
 // The statistics page: the area counted, how often each person is responsible and how often each
 // implementation status occurs in the open plan, each as a table and a pie chart. It shows what
@@ -26,6 +30,7 @@ class StatistikSeite : public QWidget
 
 public:
     explicit StatistikSeite(QWidget* parent = nullptr);
+    ~StatistikSeite() override;
 
     // The two tables' columns and titles, once at start-up.
     void gitterAuslegen();
@@ -50,4 +55,8 @@ public:
 private:
     void layoutAufbauen();
     QChart* tortenDiagramm(QGroupBox* gruppe, const QString& titel, QPieSeries* serie, const QRect& ort);
+
+    // The legends' layouts go before the charts do: a chart that is torn down still reports its
+    // slices going, and its half-destroyed view must not be laid out again.
+    std::vector<std::unique_ptr<TortenLegende>> m_legenden;
 };

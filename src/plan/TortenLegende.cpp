@@ -29,7 +29,7 @@ bool namenPassen(const QLegend& legende)
 
 } // namespace
 
-TortenLegende::TortenLegende(QChartView* ansicht, QPieSeries* serie) : QObject(ansicht), m_ansicht(ansicht)
+TortenLegende::TortenLegende(QChartView* ansicht, QPieSeries* serie) : m_ansicht(ansicht)
 {
     connect(ansicht->chart(), &QChart::geometryChanged, this, &TortenLegende::anordnen);
     connect(serie, &QPieSeries::countChanged, this, &TortenLegende::anordnen);
