@@ -5,8 +5,8 @@
 // has to do with such a file (read, decode, split; join, encode, write). Loading and saving are
 // held to within five times their floor. Last, the same for a whole project without a window:
 // opening it with its general plan, and saving it.
-#include "plan/core/Plandatei.h"
-#include "plan/core/Projekt.h"
+#include "core/plan/Plandatei.h"
+#include "core/plan/Projekt.h"
 #include "platform/Cp1252.h"
 #include "platform/StringGridModel.h"
 

@@ -2,9 +2,9 @@
 // as the filter window prints it: the whole job from the first page to the file on disk. The
 // job must stay under three seconds; the program fails when it does not.
 //   print_bench [--runs N]
+#include "core/printing/UDruHauptDetails.h"
 #include "platform/Drucker.h"
 #include "platform/TextFile.h"
-#include "printing/UDruHauptDetails.h"
 
 #include <QApplication>
 #include <QDir>

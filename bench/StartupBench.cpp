@@ -8,9 +8,9 @@
 // program's own work.
 //   startup_bench [--runs N]
 #include "app/Programmfenster.h"
+#include "gui/workspace/Vorlauf.h"
 #include "platform/Application.h"
 #include "platform/QtDialogs.h"
-#include "workspace/Vorlauf.h"
 
 #include <QApplication>
 #include <QDir>

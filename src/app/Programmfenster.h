@@ -1,16 +1,16 @@
 #pragma once
 
-#include "documents/CockpitAnhang.h"
-#include "import/KeldorImport.h"
-#include "import/Profil_erstellen.h"
-#include "plan/Projektplan.h"
-#include "plan/SystemStamm.h"
-#include "plan/core/Projekt.h"
-#include "printing/Drucken.h"
-#include "workspace/Info.h"
-#include "workspace/ProjektVerwaltung.h"
-#include "workspace/Updater.h"
-#include "workspace/Vorlauf.h"
+#include "core/plan/Projekt.h"
+#include "gui/documents/CockpitAnhang.h"
+#include "gui/import/KeldorImport.h"
+#include "gui/import/Profil_erstellen.h"
+#include "gui/plan/Projektplan.h"
+#include "gui/plan/SystemStamm.h"
+#include "gui/printing/Drucken.h"
+#include "gui/workspace/Info.h"
+#include "gui/workspace/ProjektVerwaltung.h"
+#include "gui/workspace/Updater.h"
+#include "gui/workspace/Vorlauf.h"
 
 // The open project and every window of the program, made once before anything runs, in the order
 // the start-up expects, and wired: the global of each window points at it, the windows that work

@@ -1,8 +1,8 @@
 #include "support/Kompendium.h"
 
-#include "plan/core/Memos.h"
-#include "plan/core/Plandatei.h"
-#include "plan/core/SystemStamm.h"
+#include "core/plan/Memos.h"
+#include "core/plan/Plandatei.h"
+#include "core/plan/SystemStammDaten.h"
 #include "platform/StringGridModel.h"
 #include "support/Fixtures.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan/core/Katalog.h"
+#include "core/plan/Katalog.h"
 
 #include <QList>
 #include <QString>

@@ -1,0 +1,60 @@
+#include "core/plan/Projektdaten.h"
+
+#include "platform/CommaText.h"
+#include "platform/IniFile.h"
+#include "platform/Regional.h"
+#include "platform/Strings.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString abschnittProjektdaten = QStringLiteral("Projektdaten");
+const QString abschnittHistorie = QStringLiteral("Historie");
+const QString schluesselBezeichnung = QStringLiteral("Bezeichnung");
+const QString schluesselStart = QStringLiteral("Start Datum");
+const QString schluesselEnde = QStringLiteral("Ende Datum");
+
+bool zeileIstLeer(const QStringList& zellen)
+{
+    return std::all_of(zellen.begin(), zellen.end(),
+                       [](const QString& zelle) { return platform::windowsTrim(zelle).isEmpty(); });
+}
+
+} // namespace
+
+std::optional<QDate> projektdatum(const QString& gespeichert)
+{
+    const std::optional<QDate> datum = platform::strToDate(gespeichert);
+    if (datum && *datum >= fruehestesProjektdatum && *datum <= spaetestesProjektdatum)
+        return datum;
+    return std::nullopt;
+}
+
+Projektdaten projektdatenLesen(const QString& Projektdaten_Pfad)
+{
+    const platform::IniFile ini(Projektdaten_Pfad);
+    Projektdaten daten;
+    daten.bezeichnung = ini.readString(abschnittProjektdaten, schluesselBezeichnung);
+    daten.startDatum = ini.readString(abschnittProjektdaten, schluesselStart);
+    daten.endeDatum = ini.readString(abschnittProjektdaten, schluesselEnde);
+    daten.hatHistorie = ini.sectionExists(abschnittHistorie);
+    for (const QString& wert : ini.readSectionValues(abschnittHistorie))
+        daten.historie.append(platform::splitAtCommas(wert));
+    return daten;
+}
+
+void projektdatenSchreiben(const QString& Projektdaten_Pfad, const Projektdaten& daten)
+{
+    platform::IniFile ini(Projektdaten_Pfad);
+    ini.writeString(abschnittProjektdaten, schluesselBezeichnung, daten.bezeichnung);
+    ini.writeString(abschnittProjektdaten, schluesselStart, daten.startDatum);
+    ini.writeString(abschnittProjektdaten, schluesselEnde, daten.endeDatum);
+    ini.eraseSection(abschnittHistorie);
+    for (qsizetype i = 0; i < daten.historie.size(); ++i) {
+        const QStringList& zellen = daten.historie.at(i);
+        if (!zeileIstLeer(zellen))
+            ini.writeString(abschnittHistorie, QString::number(i + 1), platform::toCommaText(zellen));
+    }
+    ini.save();
+}

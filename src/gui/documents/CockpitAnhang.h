@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/documents/Anhangpool.h"
+#include "platform/Form.h"
+
+#include <QPrinter>
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace platform {
+class Panel;
+class SpeedButton;
+} // namespace platform
+
+// The documents window: copies of the user's documents kept in the store folder, listed with their
+// label, copy date and source from the pool file. The main window hands the store folder over in
+// Vorlauf::Uebergabe_Anhang_Bereich_Verzeichnis before it opens the window.
+class TFCockpitAnhang : public platform::Form
+{
+    Q_OBJECT
+
+public:
+    explicit TFCockpitAnhang(QWidget* parent = nullptr);
+    ~TFCockpitAnhang() override;
+
+    // Before each showing: maximised when the main window is.
+    void FormShow(bool hauptfensterMaximiert);
+    // Each opening: the pool file's path, the list from the pool file and the store folder, the
+    // age check, the fields above the list emptied.
+    void FormActivate();
+
+    // The selected row's label, hint and source path in the fields above the list.
+    void Anhang_ListViewSelectItem(QTreeWidgetItem* zeile);
+    // The label field's text becomes the focused row's label.
+    void Anhang_BezExit();
+    void CheckBox1Click();
+    // Writes the pool file (unless the opening failed) and closes the window.
+    void zurueckClick();
+
+    void Anhang_einfuegenClick();
+    // The refresh of the marked rows from their sources, with its report.
+    void PaintBox1MouseDown();
+
+    void Anhang_anzeigenClick();
+    void Orig_anzeigenClick();
+    void druckenClick();
+    void Anhang_entfernenClick();
+
+    // The rows as the list shows them, marks included.
+    std::vector<anhang::Zeile> zeilen() const;
+    // The row that has the keyboard focus mark; nullptr when none has.
+    QTreeWidgetItem* fokusZeile() const;
+
+    QWidget* Paintboxl_Title = nullptr;
+    platform::Panel* Panel1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Anhang_Bez = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Speicherort_Label = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Ori_Pfad_Name = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Hinweis_Panel = nullptr;
+    QWidget* PaintBox1 = nullptr;
+    platform::SpeedButton* zurueck = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QTreeWidget* Anhang_ListView = nullptr;
+    platform::Panel* Panel2 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QPushButton* drucken = nullptr;
+
+protected:
+    void activated() override;
+    // The list and the bottom bar follow the window's size.
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutAufbauen();
+    void zeileZeigen(QTreeWidgetItem* item, const anhang::Zeile& zeile);
+    anhang::Zeile zeileLesen(const QTreeWidgetItem* item) const;
+    // The folder file list, read again from the store folder.
+    void ordnerLesen();
+    // The label field takes input only while a row has the focus mark.
+    void bezeichnungFreigeben();
+    QString ablage() const;
+
+    std::vector<platform::FolderFile> m_ordner;
+    // Set once the list was built from the pool file and the store folder; without it "zurück"
+    // would write a pool file of nothing over the user's entries.
+    bool m_geoeffnet = false;
+    QPrinter m_drucker;
+};
+
+extern TFCockpitAnhang* FCockpitAnhang;

@@ -1,0 +1,176 @@
+// The profile tool's controls: their places, captions, fonts and colours.
+#include "gui/import/Profil_erstellen.h"
+
+#include "platform/Fonts.h"
+#include "platform/Gestaltung.h"
+#include "platform/Memo.h"
+#include "platform/Panel.h"
+#include "platform/SpeedButton.h"
+#include "platform/StringGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString schriftart = QStringLiteral("MS Sans Serif");
+
+platform::SpeedButton* knopf(QWidget* eltern, const char* name, const QString& text)
+{
+    platform::SpeedButton* button = platform::speedButton(eltern, name, text);
+    button->setMinimumHeight(30);
+    return button;
+}
+
+QListWidget* pruefliste(QWidget* eltern, const char* name)
+{
+    auto* liste = new QListWidget(eltern);
+    liste->setObjectName(name);
+    // Catalogue files run to thousands of lines; every line has the same height.
+    liste->setUniformItemSizes(true);
+    liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    platform::setBackgroundColour(*liste, Qt::white);
+    return liste;
+}
+
+QLabel* anzeige(QWidget* eltern, const char* name)
+{
+    auto* label = new QLabel(eltern);
+    label->setObjectName(name);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(70);
+    return label;
+}
+
+} // namespace
+
+void TFProfil_erstellen::layoutAufbauen()
+{
+    setObjectName("FProfil_erstellen");
+    setWindowTitle("FProfil_erstellen");
+    setFont(platform::pixelFont(schriftart, 11));
+    platform::setBackgroundColour(*this, QColor(0xF0, 0xF0, 0xF0));
+    resize(1360, 760);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    linkesPanel = new platform::Panel(this);
+    linkesPanel->setObjectName("linkesPanel");
+    linkesPanel->setColour(QColor(0xE4, 0xE4, 0xE4));
+    linkesPanel->setFixedWidth(230);
+    layout->addWidget(linkesPanel);
+
+    ComboBox1 = new QComboBox(linkesPanel);
+    ComboBox1->setObjectName("ComboBox1");
+    ComboBox1->setEditable(true);
+    ComboBox1->setCurrentText("Kommunen");
+    ComboBox1->setGeometry(15, 24, 200, 24);
+    platform::setBackgroundColour(*ComboBox1, Qt::white);
+
+    Auswahl_apeichern = knopf(linkesPanel, "Auswahl_apeichern", "Profil Bausteine\n Auswahl speichern");
+    Auswahl_apeichern->setGeometry(15, 64, 200, 44);
+    Auswahl_holen = knopf(linkesPanel, "Auswahl_holen", "Profil Auswahl holen");
+    Auswahl_holen->setGeometry(15, 118, 200, 30);
+    BSI_PDF_Wandeln = knopf(linkesPanel, "BSI_PDF_Wandeln", "BSI-Bausteine PDF kopieren");
+    BSI_PDF_Wandeln->setGeometry(15, 200, 200, 30);
+    Fertig = knopf(linkesPanel, "Fertig", "Fertig");
+    Fertig->setGeometry(15, 300, 200, 36);
+    Fertig->setFont(platform::pixelFont(schriftart, 16, true));
+    platform::setTextColour(*Fertig, Qt::blue);
+
+    seiten = new QTabWidget(this);
+    seiten->setObjectName("seiten");
+    layout->addWidget(seiten, 1);
+
+    bausteinSeite = new QWidget;
+    bausteinSeite->setObjectName("bausteinSeite");
+    seiten->addTab(bausteinSeite, "Bausteine zusammen stellen");
+    auto* bausteine = new QGridLayout(bausteinSeite);
+    bausteine->setContentsMargins(10, 10, 10, 10);
+    bausteine->setHorizontalSpacing(16);
+    bausteine->addWidget(new QLabel("alle Bausteine des BSI-Profils", bausteinSeite), 0, 0);
+    CheckListBox1 = pruefliste(bausteinSeite, "CheckListBox1");
+    bausteine->addWidget(CheckListBox1, 1, 0);
+    auto* unterListe = new QHBoxLayout;
+    CheckBox1 = new QCheckBox("alles markieren", bausteinSeite);
+    CheckBox1->setObjectName("CheckBox1");
+    unterListe->addWidget(CheckBox1);
+    unterListe->addStretch(1);
+    Panel1 = anzeige(bausteinSeite, "Panel1");
+    unterListe->addWidget(Panel1);
+    bausteine->addLayout(unterListe, 2, 0);
+    uebernehmen = knopf(bausteinSeite, "uebernehmen", "Auswahl in grid übernehmen");
+    bausteine->addWidget(uebernehmen, 3, 0);
+
+    Arbeit_Grid = new platform::StringGrid(bausteinSeite);
+    Arbeit_Grid->setObjectName("Arbeit_Grid");
+    Arbeit_Grid->setColCount(3);
+    Arbeit_Grid->setFixedRows(0);
+    Arbeit_Grid->setFixedCols(0);
+    Arbeit_Grid->setRowCount(2);
+    Arbeit_Grid->setDefaultRowHeight(20);
+    Arbeit_Grid->setEditingEnabled(false);
+    spaltenbreitenSetzen();
+    platform::setGridLook(*Arbeit_Grid, {Qt::white});
+    // Wide enough for its three columns beside the list on the smallest screen the tool is for.
+    Arbeit_Grid->setMinimumWidth(600);
+    bausteine->addWidget(Arbeit_Grid, 0, 1, 3, 1);
+    Master_Massnahme_erstellen =
+        knopf(bausteinSeite, "Master_Massnahme_erstellen", "Grid nach Master-Massnahmen speichern");
+    bausteine->addWidget(Master_Massnahme_erstellen, 3, 1);
+    bausteine->setRowStretch(1, 1);
+    bausteine->setColumnStretch(0, 1);
+    bausteine->setColumnStretch(1, 2);
+
+    bereinigenSeite = new QWidget;
+    bereinigenSeite->setObjectName("bereinigenSeite");
+    seiten->addTab(bereinigenSeite, "Master-Dateien bereinigen");
+    auto* bereinigen = new QVBoxLayout(bereinigenSeite);
+    bereinigen->setContentsMargins(10, 10, 10, 10);
+
+    auto* holen = new QHBoxLayout;
+    SpeedButton1 = knopf(bereinigenSeite, "SpeedButton1", " die volle unbereinigte Masterdatei holen");
+    holen->addWidget(SpeedButton1);
+    Label2 = new QLabel(bereinigenSeite);
+    Label2->setObjectName("Label2");
+    // A long path must not widen the window; the label shows what room it has.
+    Label2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    holen->addWidget(Label2, 1);
+    anz = anzeige(bereinigenSeite, "anz");
+    holen->addWidget(anz);
+    bereinigen->addLayout(holen);
+
+    auto* markieren = new QHBoxLayout;
+    SpeedButton2 = knopf(bereinigenSeite, "SpeedButton2", "markieren von bereinigter Datei");
+    markieren->addWidget(SpeedButton2);
+    hinweis = new platform::Memo(bereinigenSeite);
+    hinweis->setObjectName("hinweis");
+    hinweis->setReadOnly(true);
+    hinweis->setLines({"In den BSI-Profile werden nur bestimmte Untertitel als Anforderunge benötigt.",
+                       "Diese werden hier markiert und nur die markierten werden übernommen."});
+    hinweis->setFixedHeight(2 * hinweis->fontMetrics().lineSpacing() + 12);
+    hinweis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    markieren->addWidget(hinweis, 1);
+    bereinigen->addLayout(markieren);
+
+    check_Untertitel = new QCheckBox("alles markieren", bereinigenSeite);
+    check_Untertitel->setObjectName("check_Untertitel");
+    bereinigen->addWidget(check_Untertitel, 0, Qt::AlignLeft);
+    checkbox_Untertitel = pruefliste(bereinigenSeite, "checkbox_Untertitel");
+    bereinigen->addWidget(checkbox_Untertitel, 1);
+    Master_bereinigen_speichern =
+        knopf(bereinigenSeite, "Master_bereinigen_speichern", "bereinigte Masterdatei speichern");
+    bereinigen->addWidget(Master_bereinigen_speichern, 0, Qt::AlignLeft);
+
+    // The first opening shows the cleaning page; later ones the page the user chose last.
+    seiten->setCurrentWidget(bereinigenSeite);
+}

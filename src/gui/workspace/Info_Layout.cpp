@@ -1,0 +1,47 @@
+// The about box's controls: their places, captions, fonts and colours.
+#include "gui/workspace/Info.h"
+
+#include "platform/Fonts.h"
+#include "platform/Gestaltung.h"
+#include "platform/Panel.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor lila(0x80, 0x00, 0x80);
+
+QLabel* beschriftung(QWidget* panel, const char* name, const QString& text, int x, int y, int pixel)
+{
+    QLabel* label = platform::labelAt(panel, text, x, y);
+    label->setObjectName(name);
+    label->setFont(platform::pixelFont(QStringLiteral("Arial"), pixel, true));
+    platform::setTextColour(*label, lila);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+void TFInfo::layoutAufbauen()
+{
+    setObjectName("FInfo");
+    setWindowTitle("Information");
+    // Closed with its close box only; no button, no resizing.
+    setCloseBox(CloseBox::Normal);
+    setFixedSize(330, 150);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Panel1 = new platform::Panel(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setColour(Qt::white);
+    layout->addWidget(Panel1);
+
+    Produktname = beschriftung(Panel1, "Produktname", "TARVIK", 40, 28, 24);
+    Versionstitel = beschriftung(Panel1, "Versionstitel", "Version: ", 42, 84, 13);
+    // The build's version; nothing changes it at run time.
+    LabelVersion = beschriftung(Panel1, "LabelVersion", QStringLiteral(TARVIK_VERSION),
+                                Versionstitel->geometry().right() + 1, 84, 13);
+}

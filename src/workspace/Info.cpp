@@ -1,8 +1,0 @@
-#include "workspace/Info.h"
-
-TFInfo* FInfo = nullptr;
-
-TFInfo::TFInfo(QWidget* parent) : platform::Form(parent)
-{
-    layoutAufbauen();
-}
