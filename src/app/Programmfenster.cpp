@@ -1,5 +1,16 @@
 #include "app/Programmfenster.h"
 
+TFVorlauf* FVorlauf = nullptr;
+TFProjektplan* FProjektplan = nullptr;
+TFDrucken* FDrucken = nullptr;
+TFInfo* FInfo = nullptr;
+TFCockpitAnhang* FCockpitAnhang = nullptr;
+TFUpdater* FUpdater = nullptr;
+TFSystemStamm* FSystemStamm = nullptr;
+TFKeldorImport* FKeldorImport = nullptr;
+TFProjektVerwaltung* FProjektVerwaltung = nullptr;
+TFProfil_erstellen* FProfil_erstellen = nullptr;
+
 Programmfenster::Programmfenster()
 {
     FVorlauf = &vorlauf;
@@ -24,6 +35,8 @@ Programmfenster::Programmfenster()
     drucken.setStammdaten(*projektplan.TabSheet6);
     drucken.setHauptfenster(&projektplan);
     systemStamm.setImportfenster(&keldorImport);
+    projektplan.setNebenfenster(projektVerwaltung, updater, info, cockpitAnhang);
+    updater.setInfo(info);
 }
 
 Programmfenster::~Programmfenster()

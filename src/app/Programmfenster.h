@@ -37,3 +37,16 @@ public:
     TFProjektVerwaltung projektVerwaltung;
     TFProfil_erstellen profilErstellen;
 };
+
+// Each window under the name the program knows it by, while a Programmfenster lives; for the
+// program block and the tests only: the windows reach each other through what they are wired with.
+extern TFVorlauf* FVorlauf;
+extern TFProjektplan* FProjektplan;
+extern TFDrucken* FDrucken;
+extern TFInfo* FInfo;
+extern TFCockpitAnhang* FCockpitAnhang;
+extern TFUpdater* FUpdater;
+extern TFSystemStamm* FSystemStamm;
+extern TFKeldorImport* FKeldorImport;
+extern TFProjektVerwaltung* FProjektVerwaltung;
+extern TFProfil_erstellen* FProfil_erstellen;

@@ -15,8 +15,6 @@
 
 #include <algorithm>
 
-TFCockpitAnhang* FCockpitAnhang = nullptr;
-
 namespace {
 
 enum Spalte

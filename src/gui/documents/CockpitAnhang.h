@@ -100,5 +100,3 @@ private:
     bool m_geoeffnet = false;
     QPrinter m_drucker;
 };
-
-extern TFCockpitAnhang* FCockpitAnhang;

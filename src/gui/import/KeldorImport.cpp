@@ -20,8 +20,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-TFKeldorImport* FKeldorImport = nullptr;
-
 namespace {
 
 const QString modusTextfile = QStringLiteral("Import Textfile");

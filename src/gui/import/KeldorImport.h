@@ -86,5 +86,3 @@ private:
     QStringList m_vorhandeneNamen;
     QStringList m_arten;
 };
-
-extern TFKeldorImport* FKeldorImport;

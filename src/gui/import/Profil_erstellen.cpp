@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QListWidget>
 
-TFProfil_erstellen* FProfil_erstellen = nullptr;
-
 namespace {
 
 QStringList zeilenVon(const QListWidget* liste)

@@ -88,5 +88,3 @@ private:
     QString m_letzteGeoeffnete;
     QString m_letzteGespeicherte;
 };
-
-extern TFProfil_erstellen* FProfil_erstellen;

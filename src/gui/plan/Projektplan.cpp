@@ -8,9 +8,6 @@
 #include "gui/plan/StatistikSeite.h"
 #include "gui/plan/SystemStamm.h"
 #include "gui/plan/Unit000Fenster.h"
-#include "gui/workspace/Info.h"
-#include "gui/workspace/ProjektVerwaltung.h"
-#include "gui/workspace/Updater.h"
 #include "gui/workspace/Vorlauf.h"
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
@@ -29,8 +26,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QTabWidget>
-
-TFProjektplan* FProjektplan = nullptr;
 
 namespace {
 
@@ -268,19 +263,19 @@ void TFProjektplan::Projektplan1Click()
 
 void TFProjektplan::Updater1Click()
 {
-    FUpdater->showModal();
+    m_updater->showModal();
 }
 
 void TFProjektplan::Datei1Click()
 {
-    FInfo->showModal();
+    m_info->showModal();
 }
 
 void TFProjektplan::DokumentenVerwaltung1Click()
 {
     Vorlauf::Uebergabe_Anhang_Bereich_Verzeichnis = m_projekt.pfade().Anhang_uebergeordnete_Dokus_Verz;
-    FCockpitAnhang->FormShow(isMaximized());
-    FCockpitAnhang->showModal();
+    m_dokumente->FormShow(isMaximized());
+    m_dokumente->showModal();
 }
 
 void TFProjektplan::Projektdaten2Click()
@@ -308,6 +303,15 @@ void TFProjektplan::setProfilwerkzeug(platform::Form* werkzeug)
 {
     m_profilwerkzeug = werkzeug;
     Profilerstellen1->setEnabled(werkzeug != nullptr);
+}
+
+void TFProjektplan::setNebenfenster(platform::Form& projektVerwaltung, platform::Form& updater,
+                                    platform::Form& info, TFCockpitAnhang& dokumente)
+{
+    m_projektverwaltung = &projektVerwaltung;
+    m_updater = &updater;
+    m_info = &info;
+    m_dokumente = &dokumente;
 }
 
 void TFProjektplan::setFilterfenster(platform::Form* fenster)

@@ -15,6 +15,7 @@ class QTabWidget;
 class QWidget;
 
 class ProjektdatenSeite;
+class TFCockpitAnhang;
 class TFSystemStamm;
 class StatistikSeite;
 class StammdatenSeite;
@@ -84,6 +85,9 @@ public:
     // plan page; the entry is enabled once there is a filter window.
     void FilterSortDrucken1Click();
     void setFilterfenster(platform::Form* fenster);
+    // The windows the menu opens: project management, update window, about box and documents.
+    void setNebenfenster(platform::Form& projektVerwaltung, platform::Form& updater, platform::Form& info,
+                         TFCockpitAnhang& dokumente);
     // "drucken" of the chapter list: prints the list on the shared printer; while that prints
     // into a file or has no printer, the print dialog comes first.
     void SpeedButton2Click();
@@ -248,6 +252,8 @@ private:
     platform::Form* m_profilwerkzeug = nullptr;
     TFSystemStamm* m_systemfenster = nullptr;
     platform::Form* m_filterfenster = nullptr;
+    platform::Form* m_projektverwaltung = nullptr;
+    platform::Form* m_updater = nullptr;
+    platform::Form* m_info = nullptr;
+    TFCockpitAnhang* m_dokumente = nullptr;
 };
-
-extern TFProjektplan* FProjektplan;

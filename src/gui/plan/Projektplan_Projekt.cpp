@@ -5,7 +5,6 @@
 #include "gui/plan/PlanGitter.h"
 #include "gui/plan/ProjektdatenSeite.h"
 #include "gui/plan/StammdatenSeite.h"
-#include "gui/workspace/ProjektVerwaltung.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
 #include "platform/Guard.h"
@@ -50,7 +49,7 @@ void TFProjektplan::activated()
     });
     if (!geoeffnet || Aktuelles_Projekt.isEmpty()) {
         Aktuelles_Projekt.clear();
-        FProjektVerwaltung->showModal();
+        m_projektverwaltung->showModal();
         if (platform::terminating())
             return;
     }
@@ -123,7 +122,7 @@ void TFProjektplan::aenderungenSpeichern()
 void TFProjektplan::Projektverwaltung1Click()
 {
     aenderungenSpeichern();
-    FProjektVerwaltung->showModal();
+    m_projektverwaltung->showModal();
 }
 
 void TFProjektplan::Beenden1Click()

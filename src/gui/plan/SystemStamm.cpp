@@ -14,8 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-TFSystemStamm* FSystemStamm = nullptr;
-
 namespace {
 
 const QString itSysteme = QStringLiteral("IT-Systeme");

@@ -77,5 +77,3 @@ private:
     // The bare name of each list row, row by row; what the duplicate test compares.
     QStringList m_namen;
 };
-
-extern TFSystemStamm* FSystemStamm;

@@ -18,8 +18,6 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
-TFDrucken* FDrucken = nullptr;
-
 TFDrucken::TFDrucken(QWidget* parent) : platform::Form(parent)
 {
     layoutAufbauen();

@@ -71,5 +71,3 @@ private:
     // The copy of a plan without rows: the empty row the grid keeps is not printed.
     bool m_nurTitelzeile = false;
 };
-
-extern TFDrucken* FDrucken;

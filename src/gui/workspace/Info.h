@@ -25,5 +25,3 @@ public:
 private:
     void layoutAufbauen();
 };
-
-extern TFInfo* FInfo;

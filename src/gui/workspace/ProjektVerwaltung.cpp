@@ -13,8 +13,6 @@
 
 #include <algorithm>
 
-TFProjektVerwaltung* FProjektVerwaltung = nullptr;
-
 namespace {
 
 int pausenlaenge = 1000;

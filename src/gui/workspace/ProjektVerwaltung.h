@@ -67,5 +67,3 @@ private:
     Hauptfenster* m_hauptfenster = nullptr;
     Projekt* m_projekt = nullptr;
 };
-
-extern TFProjektVerwaltung* FProjektVerwaltung;

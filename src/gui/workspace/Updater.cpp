@@ -17,8 +17,6 @@
 #include <algorithm>
 #include <array>
 
-TFUpdater* FUpdater = nullptr;
-
 const QString Versionsdatei_Pfad = QStringLiteral("kundenservice_tarvik/tarvik5_version.txt");
 const QString Paket_Pfad = QStringLiteral("kundenservice_tarvik/TARVIK2025.ZIP");
 const QString Neuigkeiten_Pfad = QStringLiteral("html/aktuelles.html");
@@ -146,7 +144,7 @@ void TFUpdater::activated()
 
 void TFUpdater::FormActivate()
 {
-    jetzige_Version->setText(FInfo->LabelVersion->text());
+    jetzige_Version->setText(m_info->LabelVersion->text());
 }
 
 void TFUpdater::versionClick()

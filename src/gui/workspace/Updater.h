@@ -14,6 +14,8 @@ class QPushButton;
 
 // The update window: compares the installed version with the newest one the maker's update server
 // names, and opens the newest package's address in the web browser. The program installs nothing.
+class TFInfo;
+
 class TFUpdater : public platform::Form
 {
     Q_OBJECT
@@ -26,6 +28,8 @@ public:
     static void setZeitlimit(int millisekunden);
     static int zeitlimit();
 
+    // The about box, whose version the window shows as the installed one.
+    void setInfo(const TFInfo& info) { m_info = &info; }
     // Each opening: the installed version from the about box.
     void FormActivate();
     // "Aktuelle Version des Herstellers abrufen": the version check. A version file that cannot be
@@ -49,9 +53,9 @@ protected:
 
 private:
     void layoutAufbauen();
-};
 
-extern TFUpdater* FUpdater;
+    const TFInfo* m_info = nullptr;
+};
 
 // The addresses on the maker's servers, below the update server's base address.
 extern const QString Versionsdatei_Pfad;

@@ -63,8 +63,6 @@ void pfadeZuruecksetzen()
 
 } // namespace Vorlauf
 
-TFVorlauf* FVorlauf = nullptr;
-
 TFVorlauf::TFVorlauf(QWidget* parent) : platform::Form(parent)
 {
     setObjectName("FVorlauf");

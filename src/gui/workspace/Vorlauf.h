@@ -83,5 +83,3 @@ public:
 private:
     Hauptfenster* m_hauptfenster = nullptr;
 };
-
-extern TFVorlauf* FVorlauf;

@@ -102,6 +102,8 @@ TEST_F(ProjektLebenTest, ARememberedProjectThatIsNotThereLetsTheUserChoose)
         TFProjektplan neu(offen);
         vorlauf.setHauptfenster(&neu);
         verwaltung.setHauptfenster(&neu);
+        neu.setNebenfenster(verwaltung, programm.alle.updater, programm.alle.info,
+                            programm.alle.cockpitAnhang);
         neu.gitterAuslegen();
         letztesProjekt(name);
         dialoge->onModal([](platform::Form& f) {

@@ -16,21 +16,8 @@ namespace {
 class InfoUndUpdaterMenue : public ProgrammOrdner
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(ProgrammOrdner::SetUp());
-        FInfo = &info;
-        FUpdater = &updater;
-    }
-    void TearDown() override
-    {
-        FInfo = nullptr;
-        FUpdater = nullptr;
-        ProgrammOrdner::TearDown();
-    }
-
-    TFInfo info;
-    TFUpdater updater;
+    TFInfo& info = programm.alle.info;
+    TFUpdater& updater = programm.alle.updater;
 };
 
 TEST_F(InfoUndUpdaterMenue, InfoShowsTheAboutBoxWithTheInstalledVersion)

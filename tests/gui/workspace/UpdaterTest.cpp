@@ -193,8 +193,7 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         Vorlauf::pfadeSetzen(tmp.path());
         Vorlauf::arbeitsbereichAnlegen();
-        FInfo = &info;
-        FUpdater = &updater;
+        updater.setInfo(info);
         updater.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&updater));
         updater.FormActivate();
@@ -204,8 +203,6 @@ protected:
     void TearDown() override
     {
         TFUpdater::setZeitlimit(15000);
-        FInfo = nullptr;
-        FUpdater = nullptr;
         Vorlauf::pfadeZuruecksetzen();
     }
 
