@@ -174,6 +174,14 @@ int StringGrid::colWidth(int col) const
     return col >= 0 && col < int(m_colWidths.size()) ? m_colWidths[std::size_t(col)] : 0;
 }
 
+QList<int> StringGrid::colWidths() const
+{
+    QList<int> breiten;
+    for (int c = 0; c < colCount(); ++c)
+        breiten.append(colWidth(c));
+    return breiten;
+}
+
 void StringGrid::setColWidth(int col, int width)
 {
     if (col < 0 || col >= int(m_colWidths.size()))

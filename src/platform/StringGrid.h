@@ -57,6 +57,8 @@ public:
 
     // Column widths in pixels; -1 and 0 hide the column.
     int colWidth(int col) const;
+    // Every column's width, in column order, as a printout of the grid takes them.
+    QList<int> colWidths() const;
     void setColWidth(int col, int width);
     // Whether the user may drag the widths of the shown data columns at their titles' edges;
     // a dragged width is the column's width from then on. Off for a new grid.

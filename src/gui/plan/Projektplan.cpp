@@ -339,10 +339,8 @@ void TFProjektplan::SpeedButton2Click()
         return;
     platform::DruckerLeinwand leinwand(printer);
     // The list prints its columns as wide as they are shown.
-    QList<int> breiten;
-    for (int c = 0; c < Kapitel_grid->colCount(); ++c)
-        breiten.append(Kapitel_grid->colWidth(c));
-    PrintStringGrid(leinwand, Kapitel_grid->gridModel(), breiten, QStringLiteral("Kapitel-Liste"), false);
+    PrintStringGrid(leinwand, Kapitel_grid->gridModel(), Kapitel_grid->colWidths(),
+                    QStringLiteral("Kapitel-Liste"), false);
 }
 
 void TFProjektplan::Profilerstellen1Click()
