@@ -43,8 +43,17 @@ void setClockForTests(const QDateTime& fixed)
 
 void pause(int milliseconds)
 {
-    if (milliseconds > 0)
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
+    if (milliseconds <= 0)
+        return;
+    {
+        QMutexLocker lock(&pinMutex());
+        QDateTime& pinned = pinnedMoment();
+        if (pinned.isValid()) {
+            pinned = pinned.addMSecs(milliseconds);
+            return;
+        }
+    }
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 } // namespace platform

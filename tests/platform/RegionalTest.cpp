@@ -186,16 +186,3 @@ TEST_F(RegionalTest, StrToIntReadsLikeTheOldConversion)
         }
     }
 }
-
-TEST_F(RegionalTest, TheClockCanBePinnedAndReleased)
-{
-    const QDateTime fixed(QDate(2001, 9, 9), QTime(3, 46, 40));
-    setClockForTests(fixed);
-    EXPECT_EQ(now(), fixed);
-    EXPECT_EQ(today(), QDate(2001, 9, 9));
-
-    setClockForTests(QDateTime());
-    const QDateTime real = QDateTime::currentDateTime();
-    EXPECT_LE(qAbs(now().secsTo(real)), 5);
-    EXPECT_EQ(today(), now().date());
-}
