@@ -80,11 +80,11 @@ void Projekt::speichern()
     projektdatenSpeichern();
 }
 
-bool Projekt::anlegen(const QString& name, int pausenlaenge, const std::function<void(int)>& fortschritt)
+bool Projekt::anlegen(const QString& name, const std::function<void(int)>& fortschritt)
 {
     if (!projektordnerAnlegen(name))
         return false;
-    planeAnlegen(name, pausenlaenge, fortschritt);
+    planeAnlegen(name, fortschritt);
     return true;
 }
 
@@ -116,7 +116,7 @@ bool Projekt::projektordnerAnlegen(const QString& name)
     return true;
 }
 
-void Projekt::planeAnlegen(const QString& name, int pausenlaenge, const std::function<void(int)>& fortschritt)
+void Projekt::planeAnlegen(const QString& name, const std::function<void(int)>& fortschritt)
 {
     const auto melden = [&fortschritt](int prozent) {
         if (fortschritt)

@@ -60,7 +60,7 @@ public:
     void speichern();
     // Creates a project with its three plans built from the catalogues (projektordnerAnlegen,
     // then planeAnlegen); false, creating nothing, when a project of that name exists.
-    bool anlegen(const QString& name, int pausenlaenge = 0, const std::function<void(int)>& fortschritt = {});
+    bool anlegen(const QString& name, const std::function<void(int)>& fortschritt = {});
     // The checks and the folder of a new project. Throws platform::Error "E/A-Fehler 123",
     // creating nothing, for a name that cannot be a folder on Windows too or cannot be stored in
     // Windows-1252, and the read error of a catalogue that cannot be read; false when a project of
@@ -71,10 +71,12 @@ public:
     // keys "A", "S" and "R", and saves each: the general plan below the rows the plan already has
     // (emptied), the other two below one empty row.
     // `fortschritt` is told 33 when the general plan is saved, and 66 and 96 when the IT systems
-    // and the IT infrastructure catalogues are in, each after a pause of `pausenlaenge`
-    // milliseconds. Afterwards the project data hold the new name and the plan holds the IT
+    // and the IT infrastructure catalogues are in, each after a pause of `pausenlaenge`, handling
+    // no events. Afterwards the project data hold the new name and the plan holds the IT
     // infrastructure plan, belonging to no open area. A failure puts every path back.
-    void planeAnlegen(const QString& name, int pausenlaenge, const std::function<void(int)>& fortschritt);
+    void planeAnlegen(const QString& name, const std::function<void(int)>& fortschritt);
+    // The pause before each of the IT plans, in milliseconds.
+    static constexpr int pausenlaenge = 1000;
     // Whether Projekte holds a folder of that name, whatever its letter case.
     bool projektVorhanden(const QString& name) const;
 

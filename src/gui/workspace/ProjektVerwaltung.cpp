@@ -13,17 +13,6 @@
 
 #include <algorithm>
 
-namespace {
-
-int pausenlaenge = 1000;
-
-} // namespace
-
-void TFProjektVerwaltung::setPausenlaenge(int millisekunden)
-{
-    pausenlaenge = std::max(0, millisekunden);
-}
-
 void TFProjektVerwaltung::ListeDir(const QString& Path, QStringList& FileList)
 {
     // Hidden folders are projects too; files, broken links and other special entries never are.
@@ -94,7 +83,7 @@ void TFProjektVerwaltung::hinzufuegenClick()
                 fortschrittZeigen(0);
                 ProjektBox_aktualisieren();
             });
-        m_projekt->planeAnlegen(name, pausenlaenge, [this](int prozent) { fortschrittZeigen(prozent); });
+        m_projekt->planeAnlegen(name, [this](int prozent) { fortschrittZeigen(prozent); });
         m_hauptfenster->projektdatenSeiteZeigen();
     }
 

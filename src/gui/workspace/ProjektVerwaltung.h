@@ -29,10 +29,6 @@ public:
     void setHauptfenster(Hauptfenster* fenster) { m_hauptfenster = fenster; }
     void setProjekt(Projekt& projekt) { m_projekt = &projekt; }
 
-    // The length of each of the two pauses of an addition, in milliseconds (1000 unless a test
-    // shortens it).
-    static void setPausenlaenge(int millisekunden);
-
     // Appends the name of every sub-folder of `Path` (hidden ones included, in the order the
     // file system gives them) to `FileList`.
     static void ListeDir(const QString& Path, QStringList& FileList);

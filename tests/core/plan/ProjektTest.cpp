@@ -71,10 +71,19 @@ TEST_F(ProjektTest, CreatingBuildsTheThreePlansAndMakesTheProjectCurrent)
     QSignalSpy pfadeGesetzt(&projekt, &Projekt::pfadeGesetzt);
     QSignalSpy projektdaten(&projekt, &Projekt::projektdatenGeaendert);
 
-    ASSERT_TRUE(projekt.anlegen("Neubau", 0, [&fortschritt](int prozent) { fortschritt << prozent; }));
+    QList<QTime> uhrzeiten;
+    const QDateTime beginn = platform::now();
+
+    ASSERT_TRUE(projekt.anlegen("Neubau", [&](int prozent) {
+        fortschritt << prozent;
+        uhrzeiten << platform::now().time();
+    }));
 
     const QString neubau = pfade.Projekte_verz + "Neubau";
     EXPECT_EQ(fortschritt, (QList<int>{33, 66, 96}));
+    // A pause of a second before each IT plan.
+    EXPECT_EQ(uhrzeiten, (QList<QTime>{QTime(0, 0, 0), QTime(0, 0, 1), QTime(0, 0, 2)}));
+    EXPECT_EQ(beginn.msecsTo(platform::now()), 2000);
     EXPECT_EQ(pfade.Aktuelles_Projekt, "Neubau");
     EXPECT_EQ(pfade.Aktuelles_Projekt_Verz, neubau);
     EXPECT_EQ(pfade.Standorteplan_Pfad, neubau + "/Standorteplan");
@@ -88,8 +97,10 @@ TEST_F(ProjektTest, CreatingBuildsTheThreePlansAndMakesTheProjectCurrent)
         << allgemein.toStdString();
     EXPECT_TRUE(allgemein.contains(",A4609610\r\n"));
     EXPECT_TRUE(fixtures::bytes(neubau + "/Serverplan").contains("Gridzeile4=4,SYS.2.1.A1,"));
-    EXPECT_TRUE(fixtures::bytes(neubau + "/Serverplan").contains(",S460964\r\n"));
-    EXPECT_TRUE(fixtures::bytes(neubau + "/Standorteplan").contains(",R460965\r\n"));
+    // The keys of the IT plans count from the time of day after each pause (a second is about
+    // 11.6 millionths of a day), so they start higher.
+    EXPECT_TRUE(fixtures::bytes(neubau + "/Serverplan").contains(",S4609616\r\n"));
+    EXPECT_TRUE(fixtures::bytes(neubau + "/Standorteplan").contains(",R4609628\r\n"));
     EXPECT_EQ(fixtures::bytes(neubau + "/Anwender_Serverplan"), QByteArray());
 
     EXPECT_EQ(projekt.projektdaten().bezeichnung, "Neubau");
@@ -141,7 +152,7 @@ TEST_F(ProjektTest, CreationThatFailsHalfWayPutsEveryPathBack)
 
     // Once the general plan is written, a folder takes the place of the IT systems plan.
     const QString fehler = fehlerVon([&] {
-        projekt.anlegen("Neubau", 0, [&neubau](int prozent) {
+        projekt.anlegen("Neubau", [&neubau](int prozent) {
             if (prozent == 33) {
                 QFile::remove(neubau + "/Serverplan");
                 QDir().mkdir(neubau + "/Serverplan");

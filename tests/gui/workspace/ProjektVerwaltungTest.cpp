@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -40,8 +39,9 @@ namespace {
 
 using benutzer::klicken;
 
-// The notes keys of a plan built at midnight of 15 March 2026: the prefix, day 46096 and the
-// grid row.
+// The notes keys of a plan built on 15 March 2026: the prefix, day 46096 and a running number, the
+// grid row counted on from the time of day the keys were given at: 0 at midnight, 12 a second
+// later, 23 at two seconds, 35 at three, 46 at four.
 const QString tagesnummer = QStringLiteral("46096");
 
 // Notes the gauge's value at each of its paints.
@@ -108,15 +108,17 @@ QStringList planzeilen(const QString& pfad)
     return ergebnis;
 }
 
-// What a plan built from a catalogue holds when its first catalogue row lands in `ersteZeile`.
-QStringList planErwartet(const QString& praefix, int ersteZeile, const QList<QStringList>& saetze)
+// What a plan built from a catalogue holds when its first catalogue row lands in `ersteZeile` and
+// its keys count on from `uhrnummer`.
+QStringList planErwartet(const QString& praefix, int ersteZeile, const QList<QStringList>& saetze,
+                         int uhrnummer)
 {
     QStringList zeilen;
     int zeile = ersteZeile;
     for (const QStringList& satz : saetze) {
         const QString nummer = QString::number(zeile);
         zeilen << "Gridzeile" + nummer + '=' + satz[0] + '|' + satz[1] + "|nein|" + praefix + tagesnummer +
-                      nummer;
+                      QString::number(uhrnummer + zeile);
         ++zeile;
     }
     return zeilen;
@@ -140,7 +142,8 @@ const QString beendenFrage =
                    "Möchten Sie TARVIK beenden ?");
 
 // A program folder whose catalogue folder holds three short catalogues, and the real main
-// window behind the project management window; additions make no pauses.
+// window behind the project management window. The clock is pinned, so an addition's pauses
+// move it on instead of waiting.
 class ProjektVerwaltungTest : public ProgrammOrdner
 {
 protected:
@@ -150,17 +153,6 @@ protected:
                           .uhr = QDateTime(QDate(2026, 3, 15), QTime(0, 0))})
     {
     }
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(ProgrammOrdner::SetUp());
-        TFProjektVerwaltung::setPausenlaenge(0);
-    }
-    void TearDown() override
-    {
-        TFProjektVerwaltung::setPausenlaenge(1000);
-        ProgrammOrdner::TearDown();
-    }
-
     // Opens the project in the main window, as the last project of the previous run.
     void oeffnen(const QString& name)
     {
@@ -249,10 +241,13 @@ TEST_F(ProjektVerwaltungTest, AddingBuildsTheThreePlansFromTheCataloguesAndStays
         QString eingabe;
         QString name;
         int ersteAllgemeinzeile;
+        // Where the keys of the general, IT systems and IT infrastructure plans count on from:
+        // each addition pauses a second before each IT plan.
+        int allgemeinAb, systemAb, infrastrukturAb;
     } faelle[] = {
-        {"  Neubau  ", "Neubau", 9},
+        {"  Neubau  ", "Neubau", 9, 0, 12, 23},
         // The grid still holds the infrastructure plan of the addition before: 6 rows.
-        {"Zweitbau", "Zweitbau", 7},
+        {"Zweitbau", "Zweitbau", 7, 23, 35, 46},
     };
 
     bedienen([&] {
@@ -272,9 +267,10 @@ TEST_F(ProjektVerwaltungTest, AddingBuildsTheThreePlansFromTheCataloguesAndStays
                       (QStringList{"Allgemeinplan", "Anwender_Infraplan", "Anwender_Serverplan", "Memos",
                                    "Serverplan", "Standorteplan"}));
             EXPECT_EQ(planzeilen(ordner + "/Allgemeinplan"),
-                      planErwartet("A", fall.ersteAllgemeinzeile, allgemeinSaetze));
-            EXPECT_EQ(planzeilen(ordner + "/Serverplan"), planErwartet("S", 3, systemSaetze));
-            EXPECT_EQ(planzeilen(ordner + "/Standorteplan"), planErwartet("R", 3, infrastrukturSaetze));
+                      planErwartet("A", fall.ersteAllgemeinzeile, allgemeinSaetze, fall.allgemeinAb));
+            EXPECT_EQ(planzeilen(ordner + "/Serverplan"), planErwartet("S", 3, systemSaetze, fall.systemAb));
+            EXPECT_EQ(planzeilen(ordner + "/Standorteplan"),
+                      planErwartet("R", 3, infrastrukturSaetze, fall.infrastrukturAb));
             EXPECT_EQ(fixtures::bytes(ordner + "/Anwender_Serverplan"), QByteArray());
             EXPECT_EQ(fixtures::bytes(ordner + "/Anwender_Infraplan"), QByteArray());
             EXPECT_TRUE(QDir(ordner + "/Memos").isEmpty());
@@ -316,7 +312,7 @@ TEST_F(ProjektVerwaltungTest, AddingBuildsTheThreePlansFromTheCataloguesAndStays
     EXPECT_FALSE(offen.Massnahmen_Daten_wurden_veraendert());
     EXPECT_FALSE(offen.InfoMemo_wurden_veraendert());
     EXPECT_EQ(fenster.PageControl1->currentWidget(), fenster.TabSheet4) << "the page stays";
-    EXPECT_EQ(planzeilen(zweitbau + "/Standorteplan"), planErwartet("R", 3, infrastrukturSaetze))
+    EXPECT_EQ(planzeilen(zweitbau + "/Standorteplan"), planErwartet("R", 3, infrastrukturSaetze, 46))
         << "the plan the grid held is not written anywhere";
 }
 
@@ -689,20 +685,22 @@ TEST_F(ProjektVerwaltungTest, IsMaximisedWhenTheMainWindowIs)
 
 TEST_F(ProjektVerwaltungTest, PausesBlockTheWindowWithoutHandlingEvents)
 {
-    TFProjektVerwaltung::setPausenlaenge(40);
     bool ereignis = false;
+    const QDateTime beginn = platform::now();
+    // How far the clock had moved on when the gauge showed each value.
+    QList<qint64> vergangen;
     // Queued while the addition runs: it may be handled only once the addition has ended.
     QObject::connect(verwaltung.Gauge1, &QProgressBar::valueChanged, [&](int wert) {
+        vergangen << beginn.msecsTo(platform::now());
         if (wert == 33)
             QTimer::singleShot(0, &verwaltung, [&ereignis] { ereignis = true; });
     });
 
     bedienen([&] {
         verwaltung.Neu_Projekt->setText("Neubau");
-        QElapsedTimer uhr;
-        uhr.start();
         klicken(verwaltung.hinzufuegen);
-        EXPECT_GE(uhr.elapsed(), 80);
+        EXPECT_GE(beginn.msecsTo(platform::now()), 2000);
+        EXPECT_EQ(vergangen, (QList<qint64>{0, 1000, 2000, 2000})) << "a pause before 66 and before 96";
         EXPECT_FALSE(ereignis);
         EXPECT_EQ(verwaltung.Gauge1->value(), 0);
         EXPECT_TRUE(QTest::qWaitFor([&] { return ereignis; }));
