@@ -29,8 +29,6 @@ const QString updateBasisadresse = QStringLiteral("https://www.tarvik.de/");
 // A version file holds a line or two; anything much larger is not one.
 constexpr qint64 groessteDatei = 1024 * 1024;
 
-int zeitlimitMs = 15000;
-
 // While the version check waits for the server the window keeps painting, but none of its
 // buttons can start anything, and the pointer says that the program is busy.
 class Warten
@@ -66,16 +64,6 @@ QStringView ohneFuehrendeNullen(QStringView teil)
 
 } // namespace
 
-void TFUpdater::setZeitlimit(int millisekunden)
-{
-    zeitlimitMs = std::max(1, millisekunden);
-}
-
-int TFUpdater::zeitlimit()
-{
-    return zeitlimitMs;
-}
-
 QString updateAdresse(const QString& pfad)
 {
     QString basis = qEnvironmentVariableIsEmpty("TARVIK_UPDATE_URL")
@@ -86,11 +74,11 @@ QString updateAdresse(const QString& pfad)
     return basis + pfad;
 }
 
-bool geturlfile(const QString& was, const QString& wohin,
+bool geturlfile(const QString& was, const QString& wohin, int zeitlimit,
                 const std::function<bool(const QByteArray&)>& annehmen)
 {
     const platform::DownloadResult antwort =
-        platform::downloadUrl(QUrl(was, QUrl::StrictMode), TFUpdater::zeitlimit(), groessteDatei);
+        platform::downloadUrl(QUrl(was, QUrl::StrictMode), zeitlimit, groessteDatei);
     if (!antwort.ok() || (annehmen && !annehmen(antwort.data)))
         return false;
     const QString grund = platform::writeFileAtomic(wohin, antwort.data);
@@ -137,6 +125,11 @@ TFUpdater::TFUpdater(QWidget* parent) : platform::Form(parent)
     layoutAufbauen();
 }
 
+void TFUpdater::setZeitlimit(int millisekunden)
+{
+    m_zeitlimit = std::max(1, millisekunden);
+}
+
 void TFUpdater::activated()
 {
     FormActivate();
@@ -156,11 +149,12 @@ void TFUpdater::versionClick()
     bool geholt = false;
     {
         const Warten warten({version, download, Fertig});
-        geholt = geturlfile(updateAdresse(Versionsdatei_Pfad), F, [&neueste](const QByteArray& daten) {
-            const std::optional<QString> gefunden = versionAusVersionsdatei(platform::decodeText(daten));
-            neueste = gefunden.value_or(QString());
-            return gefunden.has_value();
-        });
+        geholt = geturlfile(
+            updateAdresse(Versionsdatei_Pfad), F, m_zeitlimit, [&neueste](const QByteArray& daten) {
+                const std::optional<QString> gefunden = versionAusVersionsdatei(platform::decodeText(daten));
+                neueste = gefunden.value_or(QString());
+                return gefunden.has_value();
+            });
     }
     if (!geholt) {
         platform::dialogs().shellOpen(updateAdresse(Neuigkeiten_Pfad));

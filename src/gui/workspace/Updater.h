@@ -23,10 +23,10 @@ class TFUpdater : public platform::Form
 public:
     explicit TFUpdater(QWidget* parent = nullptr);
 
-    // How long the version check waits for the server, in milliseconds (15000 unless a test
-    // shortens it).
-    static void setZeitlimit(int millisekunden);
-    static int zeitlimit();
+    // How long the version check waits for the server, in milliseconds (15000 unless whoever
+    // makes the window gives another).
+    void setZeitlimit(int millisekunden);
+    int zeitlimit() const { return m_zeitlimit; }
 
     // The about box, whose version the window shows as the installed one.
     void setInfo(const TFInfo& info) { m_info = &info; }
@@ -55,6 +55,7 @@ private:
     void layoutAufbauen();
 
     const TFInfo* m_info = nullptr;
+    int m_zeitlimit = 15000;
 };
 
 // The addresses on the maker's servers, below the update server's base address.
@@ -66,10 +67,11 @@ extern const QString Neuigkeiten_Pfad;
 // variable TARVIK_UPDATE_URL replaces when it is set, followed by the path.
 QString updateAdresse(const QString& pfad);
 
-// Downloads the address `was` and writes it into the file `wohin` through a temporary file renamed
-// over it, so `wohin` changes only when the whole answer arrived and `annehmen`, if given, takes
-// its bytes. True when `wohin` was written. Throws platform::Error when the file cannot be written.
-bool geturlfile(const QString& was, const QString& wohin,
+// Downloads the address `was`, waiting at most `zeitlimit` milliseconds, and writes it into the
+// file `wohin` through a temporary file renamed over it, so `wohin` changes only when the whole
+// answer arrived and `annehmen`, if given, takes its bytes. True when `wohin` was written. Throws
+// platform::Error when the file cannot be written.
+bool geturlfile(const QString& was, const QString& wohin, int zeitlimit,
                 const std::function<bool(const QByteArray&)>& annehmen = nullptr);
 
 // The newest version a version file names: its first line without the blanks around it, when that

@@ -200,11 +200,7 @@ protected:
         dateienVorher = dateien();
     }
 
-    void TearDown() override
-    {
-        TFUpdater::setZeitlimit(15000);
-        Vorlauf::pfadeZuruecksetzen();
-    }
+    void TearDown() override { Vorlauf::pfadeZuruecksetzen(); }
 
     QString versionsdatei() const { return Vorlauf::Verz + "/tarvik5_version.txt"; }
 
@@ -335,7 +331,7 @@ TEST_F(UpdaterTest, AFailedCheckOpensTheNewsPageAndKeepsPanelAndOldCopy)
                   fall.server == Server::Schweigt ? std::nullopt : std::optional<QByteArray>(fall.antwort)}});
             if (fall.server == Server::Geschlossen)
                 server.schliessen();
-            TFUpdater::setZeitlimit(fall.server == Server::Schweigt ? 300 : 15000);
+            updater.setZeitlimit(fall.server == Server::Schweigt ? 300 : 15000);
             const ScopedEnv adresse("TARVIK_UPDATE_URL", server.basis().toUtf8());
 
             klicken(updater.version);
