@@ -255,6 +255,46 @@ TEST_F(ProjektTest, LoadingWhatIsNoProjectChangesNothing)
     EXPECT_EQ(projekt.plan().cell(Spalte::BSI, 2), "ISMS.1.A1");
 }
 
+TEST_F(ProjektTest, LoadingAProjectWhosePathsCannotBeSetLeavesEveryPathAsItWas)
+{
+    const QString rathaus = ordner("Rathaus", {"projekt/Allgemeinplan"});
+    // A file where the notes folder belongs: the paths are set before making it fails.
+    ASSERT_TRUE(QDir().mkpath(pfade.Projekte_verz + "Anderes"));
+    fixtures::write(pfade.Projekte_verz + "Anderes/Memos", "kein Ordner");
+    ASSERT_TRUE(projekt.laden("Rathaus"));
+    const Vorlauf::Pfade vorher = pfade;
+    // The caption shows the name these announce.
+    QSignalSpy pfadeGesetzt(&projekt, &Projekt::pfadeGesetzt);
+
+    for (const QString name : {"Weg", "Anderes"}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_THROW(projekt.laden(name), platform::Error);
+
+        EXPECT_EQ(pfade.Aktuelles_Projekt_Verz, rathaus);
+        EXPECT_EQ(pfade.Projektdaten_Pfad, rathaus + "/Projektdaten");
+        EXPECT_EQ(pfade.Allgemeinplan_Pfad, rathaus + "/Allgemeinplan");
+        EXPECT_EQ(pfade.Serverplan_Pfad, rathaus + "/Serverplan");
+        EXPECT_EQ(pfade.Anwender_Infra_Pfad, rathaus + "/Anwender_Infraplan");
+        EXPECT_EQ(pfade.Alle_Memos_Verz, rathaus + "/Memos/");
+        EXPECT_TRUE(pfade == vorher);
+        EXPECT_EQ(pfadeGesetzt.size(), 0);
+        EXPECT_EQ(projekt.Aktuell_geoeffnete_Rubrik(), rathaus + "/Allgemeinplan");
+    }
+}
+
+TEST_F(ProjektTest, LoadingAProjectNamedLikeAWindowsDeviceOpensItAsAnyOther)
+{
+    // A data folder written elsewhere may hold a project no new project could be named like.
+    const QString con = ordner("CON", {"projekt/Allgemeinplan"});
+
+    ASSERT_TRUE(projekt.laden("CON"));
+
+    EXPECT_EQ(pfade.Aktuelles_Projekt, "CON");
+    EXPECT_EQ(pfade.Aktuelles_Projekt_Verz, con);
+    EXPECT_EQ(projekt.offeneRubrik(), Rubrik::Allgemein);
+    EXPECT_EQ(projekt.plan().cell(Spalte::Massnahme, 2), "Gesamtverantwortung der Leitung");
+}
+
 TEST_F(ProjektTest, SavingWritesWhatIsFlaggedAndKeepsThePlanFlag)
 {
     const QString rathaus = ordner("Rathaus", {"projekt/Allgemeinplan"});
@@ -282,16 +322,64 @@ TEST_F(ProjektTest, SavingWritesWhatIsFlaggedAndKeepsThePlanFlag)
     EXPECT_FALSE(projekt.Projektdaten_wurden_veraendert());
 }
 
+// A plan file or project data file, with the change flag that has it written.
+struct Flagdatei
+{
+    const char* was;
+    QString name;
+    void (Projekt::*setzen)(bool);
+    bool (Projekt::*geaendert)() const;
+};
+
+const Flagdatei flagdateien[] = {
+    {"plan", "Allgemeinplan", &Projekt::setMassnahmen_Daten_wurden_veraendert,
+     &Projekt::Massnahmen_Daten_wurden_veraendert},
+    {"project data", "Projektdaten", &Projekt::setProjektdaten_wurden_veraendert,
+     &Projekt::Projektdaten_wurden_veraendert},
+};
+
 TEST_F(ProjektTest, ASaveThatFailsKeepsItsFlag)
 {
     const QString rathaus = ordner("Rathaus", {"projekt/Allgemeinplan"});
     ASSERT_TRUE(projekt.laden("Rathaus"));
-    ASSERT_TRUE(QDir().mkdir(rathaus + "/Projektdaten"));
-    projekt.setProjektdaten_wurden_veraendert(true);
 
-    EXPECT_NE(fehlerVon([&] { projekt.speichern(); }), KeinFehler);
+    for (const Flagdatei& datei : flagdateien) {
+        SCOPED_TRACE(datei.was);
+        // A folder where the file belongs: it cannot be written.
+        const QString pfad = rathaus + '/' + datei.name;
+        QFile::remove(pfad);
+        ASSERT_TRUE(QDir().mkdir(pfad));
+        (projekt.*datei.setzen)(true);
 
-    EXPECT_TRUE(projekt.Projektdaten_wurden_veraendert());
+        EXPECT_EQ(fehlerVon([&] { projekt.speichern(); }), "Datei " + pfad + " kann nicht geöffnet werden. " +
+                                                               QString::fromLocal8Bit(std::strerror(EISDIR)));
+
+        EXPECT_TRUE((projekt.*datei.geaendert)());
+        (projekt.*datei.setzen)(false);
+    }
+}
+
+TEST_F(ProjektTest, AFileThatCannotBeReadIsNeverSavedOverAndItsChangeStaysPending)
+{
+    const QString rathaus = ordner("Rathaus", {"projekt/Allgemeinplan"});
+    ASSERT_TRUE(projekt.laden("Rathaus"));
+    fixtures::write(pfade.Projektdaten_Pfad, "[Projektdaten]\r\nBezeichnung=Altes Rathaus\r\n");
+
+    for (const Flagdatei& datei : flagdateien) {
+        SCOPED_TRACE(datei.was);
+        const QString pfad = rathaus + '/' + datei.name;
+        const QByteArray vorher = fixtures::bytes(pfad);
+        (projekt.*datei.setzen)(true);
+        const fixtures::UnreadableFiles unlesbar({pfad});
+
+        const QString fehler = fehlerVon([&] { projekt.speichern(); });
+
+        EXPECT_TRUE(fehler.startsWith("Datei " + pfad + " kann nicht geöffnet werden. "))
+            << fehler.toStdString();
+        EXPECT_EQ(fixtures::bytes(pfad), vorher);
+        EXPECT_TRUE((projekt.*datei.geaendert)()) << "the next save point writes again";
+        (projekt.*datei.setzen)(false);
+    }
 }
 
 TEST_F(ProjektTest, FlagsReportEachChangeOnce)

@@ -3,7 +3,6 @@
 #include "gui/plan/StammdatenSeite.h"
 #include "gui/workspace/ProjektVerwaltung.h"
 #include "gui/workspace/Vorlauf.h"
-#include "platform/Error.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
@@ -37,7 +36,6 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(ProgrammOrdner::SetUp());
         rathaus = projektAnlegen("Rathaus", {"projekt/Allgemeinplan"}, {"projekt/A46000002"});
-        // No notes folder: a test puts a file in its place.
         QDir().mkpath(Vorlauf::Projekte_verz + "Anderes");
     }
 
@@ -146,31 +144,6 @@ TEST_F(ProjektLebenTest, OpeningAProjectWithoutGeneralPlanLeavesNothingOfThePrev
     EXPECT_EQ(dialoge->texts("confirm"), QStringList{"Möchten Sie wirklich das Programm beenden ?"});
 }
 
-TEST_F(ProjektLebenTest, AProjectWhosePathsCannotBeSetLeavesEveryPathAsItWas)
-{
-    letztesProjekt("Rathaus");
-    aktivieren();
-    const Vorlauf::Pfade vorher = Vorlauf::pfade;
-    const QString titel = fenster.windowTitle();
-    // A file where the notes folder belongs: the paths are set before making it fails.
-    fixtures::write(Vorlauf::Projekte_verz + "Anderes/Memos", "kein Ordner");
-
-    for (const QString name : {"Weg", "Anderes"}) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_THROW(fenster.Projekt_holen_und_alle_Felder_fuellen(name), platform::Error);
-
-        EXPECT_EQ(Vorlauf::Aktuelles_Projekt_Verz, rathaus);
-        EXPECT_EQ(Vorlauf::Projektdaten_Pfad, rathaus + "/Projektdaten");
-        EXPECT_EQ(Vorlauf::Allgemeinplan_Pfad, rathaus + "/Allgemeinplan");
-        EXPECT_EQ(Vorlauf::Serverplan_Pfad, rathaus + "/Serverplan");
-        EXPECT_EQ(Vorlauf::Anwender_Infra_Pfad, rathaus + "/Anwender_Infraplan");
-        EXPECT_EQ(Vorlauf::Alle_Memos_Verz, rathaus + "/Memos/");
-        EXPECT_TRUE(Vorlauf::pfade == vorher);
-        EXPECT_EQ(fenster.windowTitle(), titel);
-        EXPECT_EQ(offen.Aktuell_geoeffnete_Rubrik(), rathaus + "/Allgemeinplan");
-    }
-}
-
 TEST_F(ProjektLebenTest, EndingSavesWritesTheSettingsAndAsks)
 {
     letztesProjekt("Rathaus");
@@ -236,7 +209,6 @@ TEST_F(ProjektLebenTest, AFileThatCannotBeReadIsNeverSavedOverAndItsChangeStaysP
     letztesProjekt("Rathaus");
     aktivieren();
     fixtures::write(Vorlauf::Stammdaten_Pfad, "[Diverses]\r\nUnternehm_Leitung=Frau Alt\r\n");
-    fixtures::write(Vorlauf::Projektdaten_Pfad, "[Projektdaten]\r\nBezeichnung=Altes Rathaus\r\n");
     Projekt& projekt = offen;
     const struct
     {
@@ -246,15 +218,9 @@ TEST_F(ProjektLebenTest, AFileThatCannotBeReadIsNeverSavedOverAndItsChangeStaysP
         std::function<void(bool)> setzen;
         std::function<bool()> geaendert;
     } faelle[] = {
-        {"plan", rathaus + "/Allgemeinplan",
-         [&projekt](bool wert) { projekt.setMassnahmen_Daten_wurden_veraendert(wert); },
-         [&projekt] { return projekt.Massnahmen_Daten_wurden_veraendert(); }},
         {"master data", Vorlauf::Stammdaten_Pfad,
          [&projekt](bool wert) { projekt.setStammdaten_wurden_veraendert(wert); },
          [&projekt] { return projekt.Stammdaten_wurden_veraendert(); }},
-        {"project data", Vorlauf::Projektdaten_Pfad,
-         [&projekt](bool wert) { projekt.setProjektdaten_wurden_veraendert(wert); },
-         [&projekt] { return projekt.Projektdaten_wurden_veraendert(); }},
         {"settings", Vorlauf::Einstellung_Pfad, {}, {}},
     };
     for (const auto& fall : faelle) {
