@@ -131,8 +131,8 @@ TEST_F(Dokumente, OpeningListsPoolEntriesWithCopiesAndUnlistedCopiesAndMarksTheO
 
     oeffnen([&] {
         EXPECT_EQ(anhang.windowTitle(), "Dokumente als Anhang");
-        EXPECT_EQ(Vorlauf::Uebergabe_Anhang_Bereich_Verzeichnis, ablage());
-        EXPECT_EQ(Vorlauf::Uebergabe_Anhang_pool_Datei_Pfad, pool());
+        EXPECT_EQ(anhang.ablage(), ablage());
+        EXPECT_EQ(anhang.poolDatei(), pool());
         EXPECT_EQ(anhang.Speicherort_Label->text(), "Dokumentenpfad:  " + ablage());
         QTest::keyClick(&anhang, Qt::Key_Escape);
         EXPECT_TRUE(anhang.isVisible()) << "Esc does not close it";
