@@ -7,8 +7,8 @@
 #include "platform/StringGrid.h"
 #include "support/Benutzer.h"
 #include "support/Fixtures.h"
-#include "support/ProgrammOrdner.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Testordner.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -43,11 +43,12 @@ struct Systemfenster
     QStringList arten = serverarten;
 };
 
-// The program on a temporary folder with its import window, opened as the systems window opens it.
-class KeldorImportTest : public ProgrammOrdner
+// The import window alone on a temporary program folder, opened as the systems window opens it.
+class KeldorImportTest : public Testordner
 {
 protected:
-    TFKeldorImport& import() { return programm.alle.keldorImport; }
+    TFKeldorImport importfenster;
+    TFKeldorImport& import() { return importfenster; }
     platform::StringGrid* grid() { return import().Import_Grid; }
 
     static void keldorPfadMerken(const QString& pfad)
