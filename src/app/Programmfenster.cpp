@@ -23,20 +23,13 @@ Programmfenster::Programmfenster()
     FKeldorImport = &keldorImport;
     FProjektVerwaltung = &projektVerwaltung;
     FProfil_erstellen = &profilErstellen;
-    vorlauf.setHauptfenster(&projektplan);
-    vorlauf.setProjekt(projekt);
-    projektVerwaltung.setHauptfenster(&projektplan);
-    projektVerwaltung.setProjekt(projekt);
-    projektplan.setProfilwerkzeug(&profilErstellen);
-    projektplan.setSystemfenster(&systemStamm);
-    systemStamm.setProjekt(projekt);
-    projektplan.setFilterfenster(&drucken);
-    drucken.setProjekt(projekt);
-    drucken.setStammdaten(*projektplan.TabSheet6);
-    drucken.setHauptfenster(&projektplan);
-    systemStamm.setImportfenster(&keldorImport);
-    projektplan.setNebenfenster(projektVerwaltung, updater, info, cockpitAnhang);
-    updater.setInfo(info);
+    projektplan.verbinden({.projektVerwaltung = projektVerwaltung,
+                           .updater = updater,
+                           .info = info,
+                           .dokumente = cockpitAnhang,
+                           .systemfenster = systemStamm,
+                           .filterfenster = drucken,
+                           .profilwerkzeug = profilErstellen});
 }
 
 Programmfenster::~Programmfenster()

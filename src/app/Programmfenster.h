@@ -12,11 +12,11 @@
 #include "gui/workspace/Updater.h"
 #include "gui/workspace/Vorlauf.h"
 
-// The open project and every window of the program, made once before anything runs, in the order
-// the start-up expects, and wired: the global of each window points at it, the windows that work
-// on the open project know it, and those that follow the main window know that. The windows live
-// as long as this object and go before the project they show; the globals are cleared when it
-// goes.
+// The open project and every window of the program, made once before anything runs and wired:
+// each window is given what it works on and the windows it opens when it is made, the main window,
+// which opens most of the others, once they all exist; the global of each window points at it.
+// A window is made after everything it is given, so the windows go before what they were given
+// and the project goes last; the globals are cleared when this object goes.
 class Programmfenster
 {
 public:
@@ -26,15 +26,15 @@ public:
     Programmfenster& operator=(const Programmfenster&) = delete;
 
     Projekt projekt{Vorlauf::pfade};
-    TFVorlauf vorlauf;
     TFProjektplan projektplan{projekt};
-    TFDrucken drucken;
+    TFVorlauf vorlauf{projektplan, projekt};
+    TFDrucken drucken{projekt, *projektplan.TabSheet6, projektplan};
     TFInfo info;
     TFCockpitAnhang cockpitAnhang;
-    TFUpdater updater;
-    TFSystemStamm systemStamm;
+    TFUpdater updater{info};
     TFKeldorImport keldorImport;
-    TFProjektVerwaltung projektVerwaltung;
+    TFSystemStamm systemStamm{projekt, keldorImport};
+    TFProjektVerwaltung projektVerwaltung{projektplan, projekt};
     TFProfil_erstellen profilErstellen;
 };
 

@@ -1,44 +1,10 @@
 #include "support/ProgrammOrdner.h"
 
-#include "platform/Clock.h"
-#include "support/Fixtures.h"
-
-#include <QDir>
-
-ProgrammOrdner::ProgrammOrdner(ProgrammVorgaben vorgaben) : m_vorgaben(std::move(vorgaben)) {}
+ProgrammOrdner::ProgrammOrdner(ProgrammVorgaben vorgaben) : Testordner(std::move(vorgaben)) {}
 
 void ProgrammOrdner::SetUp()
 {
-    ASSERT_TRUE(tmp.isValid());
-    if (m_vorgaben.uhr.isValid())
-        platform::setClockForTests(m_vorgaben.uhr);
-    // The catalogues are there before the paths are set: their names are looked up in the folder.
-    if (!m_vorgaben.kataloge.isEmpty()) {
-        const QString katalogordner = tmp.path() + "/DatProj/cat";
-        ASSERT_TRUE(QDir().mkpath(katalogordner));
-        for (const QString& katalog : m_vorgaben.kataloge)
-            fixtures::copy(katalog, katalogordner);
-    }
-    Vorlauf::pfadeSetzen(tmp.path());
-    Vorlauf::arbeitsbereichAnlegen();
+    ASSERT_NO_FATAL_FAILURE(Testordner::SetUp());
     fenster.gitterAuslegen();
     fenster.stammdatenLaden();
-}
-
-void ProgrammOrdner::TearDown()
-{
-    if (m_vorgaben.uhr.isValid())
-        platform::setClockForTests(QDateTime());
-}
-
-QString ProgrammOrdner::projektAnlegen(const QString& name, const QStringList& dateien,
-                                       const QStringList& notizen)
-{
-    const QString ordner = Vorlauf::Projekte_verz + name;
-    EXPECT_TRUE(QDir().mkpath(ordner + "/Memos")) << ordner.toStdString();
-    for (const QString& datei : dateien)
-        fixtures::copy(datei, ordner);
-    for (const QString& notiz : notizen)
-        fixtures::copy(notiz, ordner + "/Memos");
-    return ordner;
 }

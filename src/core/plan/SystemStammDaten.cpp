@@ -45,8 +45,6 @@ void MasterDatei_nach_Projektplan(platform::StringGridModel& Projekt_Grid, const
     Projekt_Grid.endUpdate();
 }
 
-bool Keldor_Daten_uebernehmen = false;
-
 QString systemUeberschrift(const QString& praefix, const QString& name, const QString& art)
 {
     return praefix + name + QStringLiteral("     [") + art + u']';

@@ -11,10 +11,6 @@ class StringGridModel;
 // The plan row of the heading appended by the last catalogue insertion.
 extern int Start_einfuegen_Zeile;
 
-// The import window's answer: true when the user took names over, false when the window was
-// left any other way. Read by the systems window each time the import window has closed.
-extern bool Keldor_Daten_uebernehmen;
-
 // Appends a heading row and one row per record of the catalogue file to the plan grid and
 // renumbers column 0. The file is read whole first: a file that cannot be read appends nothing
 // and throws platform::Error naming its path. An empty path appends nothing.

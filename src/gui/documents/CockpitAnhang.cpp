@@ -81,13 +81,9 @@ TFCockpitAnhang::TFCockpitAnhang(QWidget* parent) : platform::Form(parent)
 
 TFCockpitAnhang::~TFCockpitAnhang() = default;
 
-QString TFCockpitAnhang::ablage() const
+void TFCockpitAnhang::FormShow(bool hauptfensterMaximiert, const QString& ablage)
 {
-    return Vorlauf::Uebergabe_Anhang_Bereich_Verzeichnis;
-}
-
-void TFCockpitAnhang::FormShow(bool hauptfensterMaximiert)
-{
+    m_ablage = ablage;
     if (hauptfensterMaximiert)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -101,13 +97,12 @@ void TFCockpitAnhang::activated()
 void TFCockpitAnhang::FormActivate()
 {
     Anhang_ListView->clear();
-    if (Vorlauf::Uebergabe_Anhang_Bereich_Verzeichnis == Vorlauf::Anhang_uebergeordnete_Dokus_Verz)
-        Vorlauf::Uebergabe_Anhang_pool_Datei_Pfad =
-            platform::joinPath(Vorlauf::Anhang_Verz, anhang::poolDateiName);
+    if (m_ablage == Vorlauf::Anhang_uebergeordnete_Dokus_Verz)
+        m_poolDatei = platform::joinPath(Vorlauf::Anhang_Verz, anhang::poolDateiName);
 
     ordnerLesen();
     std::vector<anhang::Zeile> liste = anhang::Anhang_Listview_Fuellen(
-        anhang::poolLesen(Vorlauf::Uebergabe_Anhang_pool_Datei_Pfad), m_ordner, ablage(), Vorlauf::Hauptverz);
+        anhang::poolLesen(m_poolDatei), m_ordner, ablage(), Vorlauf::Hauptverz);
     anhang::Dokumente_auf_Aktualitaet_pruefen(liste);
     for (const anhang::Zeile& zeile : liste)
         zeileZeigen(new QTreeWidgetItem(Anhang_ListView), zeile);
@@ -205,9 +200,7 @@ void TFCockpitAnhang::zurueckClick()
         const QStringList verloren = anhang::verloreneBezeichnungen(alle);
         if (!verloren.isEmpty())
             platform::dialogs().showMessage(verloreneBezeichnungenMeldung(verloren));
-        platform::runCommand([&] {
-            anhang::Alles_in_Anhang_Pool_INI_speichern(Vorlauf::Uebergabe_Anhang_pool_Datei_Pfad, alle);
-        });
+        platform::runCommand([&] { anhang::Alles_in_Anhang_Pool_INI_speichern(m_poolDatei, alle); });
     }
     closeModal(QDialog::Accepted);
 }

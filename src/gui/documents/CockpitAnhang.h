@@ -20,8 +20,8 @@ class SpeedButton;
 } // namespace platform
 
 // The documents window: copies of the user's documents kept in the store folder, listed with their
-// label, copy date and source from the pool file. The main window hands the store folder over in
-// Vorlauf::Uebergabe_Anhang_Bereich_Verzeichnis before it opens the window.
+// label, copy date and source from the pool file. The main window names the store folder each time
+// before it opens the window.
 class TFCockpitAnhang : public platform::Form
 {
     Q_OBJECT
@@ -30,8 +30,11 @@ public:
     explicit TFCockpitAnhang(QWidget* parent = nullptr);
     ~TFCockpitAnhang() override;
 
-    // Before each showing: maximised when the main window is.
-    void FormShow(bool hauptfensterMaximiert);
+    // Before each showing: the store folder this showing works on; maximised when the main window is.
+    void FormShow(bool hauptfensterMaximiert, const QString& ablage);
+    QString ablage() const { return m_ablage; }
+    // The pool file of this showing, set on opening when the store folder has one.
+    QString poolDatei() const { return m_poolDatei; }
     // Each opening: the pool file's path, the list from the pool file and the store folder, the
     // age check, the fields above the list emptied.
     void FormActivate();
@@ -92,8 +95,9 @@ private:
     void ordnerLesen();
     // The label field takes input only while a row has the focus mark.
     void bezeichnungFreigeben();
-    QString ablage() const;
 
+    QString m_ablage;
+    QString m_poolDatei;
     std::vector<platform::FolderFile> m_ordner;
     // Set once the list was built from the pool file and the store folder; without it "zurück"
     // would write a pool file of nothing over the user's entries.

@@ -118,9 +118,6 @@ void TFKeldorImport::aufArtZeileNull()
 
 void TFKeldorImport::activated()
 {
-    // Only a take-over sets the flag, so every other way out of this showing reads as a cancel
-    // and an earlier hand-over file is never inserted twice.
-    Keldor_Daten_uebernehmen = false;
     Art_Combo->hide();
 
     Import_Grid->setColWidth(spalteName, 400);
@@ -309,12 +306,10 @@ void TFKeldorImport::uebernehmenClick()
         zeilen.append({name, art});
     }
     uebergabeSchreiben(Vorlauf::Verz + QStringLiteral("/Arbeit"), zeilen);
-    Keldor_Daten_uebernehmen = true;
     closeModal(Accepted);
 }
 
 void TFKeldorImport::abbrechenClick()
 {
-    Keldor_Daten_uebernehmen = false;
     closeModal(Rejected);
 }

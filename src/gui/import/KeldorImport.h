@@ -18,9 +18,10 @@ class StringGrid;
 
 // The import window: offers server or room names from a KELDOR data folder or from the lines of
 // a text file, lets the user tick names and give each a kind, and hands the ticked ones to the
-// systems window through the hand-over file "Arbeit" and the flag Keldor_Daten_uebernehmen. It
-// never touches the plan. The systems window sets the mode (title panel) and, for a text file,
-// the path panel, and tells it what it holds, before it shows the window.
+// systems window through the hand-over file "Arbeit": its modal showing returns Accepted when the
+// user took names over, Rejected when the window was left any other way. It never touches the plan. The
+// systems window sets the mode (title panel) and, for a text file, the path panel, and tells it what it
+// holds, before it shows the window.
 class TFKeldorImport : public platform::Form
 {
     Q_OBJECT

@@ -26,6 +26,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QTabWidget>
+#include <stdexcept>
 
 namespace {
 
@@ -152,9 +153,9 @@ void TFProjektplan::Allgemein_ladenClick()
 void TFProjektplan::ITsys_ladenClick()
 {
     // A missing IT systems plan opens the systems window in whatever mode it last had.
-    if (m_projekt.rubrikWechseln(Rubrik::ITSysteme) && m_systemfenster &&
+    if (m_projekt.rubrikWechseln(Rubrik::ITSysteme) &&
         !platform::fileExists(m_projekt.Aktuell_geoeffnete_Rubrik()))
-        m_systemfenster->showModal();
+        nebenfenster().systemfenster.showModal();
 }
 
 void TFProjektplan::Standorte_ladenClick()
@@ -192,12 +193,11 @@ void TFProjektplan::leerenPlanZeigen()
 
 void TFProjektplan::einfuegenClick()
 {
-    if (!m_systemfenster)
-        return;
-    m_systemfenster->setModus(m_projekt.offeneRubrik() == Rubrik::SpezifischeServer
-                                  ? QStringLiteral("IT-Systeme")
-                                  : QStringLiteral("IT-Räume"));
-    m_systemfenster->showModal();
+    TFSystemStamm& systemfenster = nebenfenster().systemfenster;
+    systemfenster.setModus(m_projekt.offeneRubrik() == Rubrik::SpezifischeServer
+                               ? QStringLiteral("IT-Systeme")
+                               : QStringLiteral("IT-Räume"));
+    systemfenster.showModal();
 }
 
 void TFProjektplan::listenVerbergen()
@@ -263,19 +263,19 @@ void TFProjektplan::Projektplan1Click()
 
 void TFProjektplan::Updater1Click()
 {
-    m_updater->showModal();
+    nebenfenster().updater.showModal();
 }
 
 void TFProjektplan::Datei1Click()
 {
-    m_info->showModal();
+    nebenfenster().info.showModal();
 }
 
 void TFProjektplan::DokumentenVerwaltung1Click()
 {
-    Vorlauf::Uebergabe_Anhang_Bereich_Verzeichnis = m_projekt.pfade().Anhang_uebergeordnete_Dokus_Verz;
-    m_dokumente->FormShow(isMaximized());
-    m_dokumente->showModal();
+    TFCockpitAnhang& dokumente = nebenfenster().dokumente;
+    dokumente.FormShow(isMaximized(), m_projekt.pfade().Anhang_uebergeordnete_Dokus_Verz);
+    dokumente.showModal();
 }
 
 void TFProjektplan::Projektdaten2Click()
@@ -299,25 +299,18 @@ void TFProjektplan::Statistik1Click()
     standardeintragSetzen(Statistik1);
 }
 
-void TFProjektplan::setProfilwerkzeug(platform::Form* werkzeug)
+void TFProjektplan::verbinden(const Nebenfenster& fenster)
 {
-    m_profilwerkzeug = werkzeug;
-    Profilerstellen1->setEnabled(werkzeug != nullptr);
+    m_nebenfenster.emplace(fenster);
+    Profilerstellen1->setEnabled(true);
+    FilterSortDrucken1->setEnabled(true);
 }
 
-void TFProjektplan::setNebenfenster(platform::Form& projektVerwaltung, platform::Form& updater,
-                                    platform::Form& info, TFCockpitAnhang& dokumente)
+const Nebenfenster& TFProjektplan::nebenfenster() const
 {
-    m_projektverwaltung = &projektVerwaltung;
-    m_updater = &updater;
-    m_info = &info;
-    m_dokumente = &dokumente;
-}
-
-void TFProjektplan::setFilterfenster(platform::Form* fenster)
-{
-    m_filterfenster = fenster;
-    FilterSortDrucken1->setEnabled(fenster != nullptr);
+    if (!m_nebenfenster)
+        throw std::logic_error("the main window opens a window before it was wired");
+    return *m_nebenfenster;
 }
 
 void TFProjektplan::FilterSortDrucken1Click()
@@ -325,9 +318,7 @@ void TFProjektplan::FilterSortDrucken1Click()
     Details_nach_AlleMemos();
     PageControl1->setCurrentWidget(TabSheet3);
     Projekt_Grid->viewport()->update();
-    if (!m_filterfenster)
-        return;
-    m_filterfenster->showModal();
+    nebenfenster().filterfenster.showModal();
     // The filter window is left only through "zurück", which comes back to the navigation.
     Navigation->setVisible(true);
 }
@@ -345,8 +336,7 @@ void TFProjektplan::SpeedButton2Click()
 
 void TFProjektplan::Profilerstellen1Click()
 {
-    if (m_profilwerkzeug)
-        m_profilwerkzeug->showModal();
+    nebenfenster().profilwerkzeug.showModal();
 }
 
 void TFProjektplan::notizGeschlossenZeigen()

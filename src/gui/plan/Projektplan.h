@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 
 #include <QStringList>
+#include <optional>
 
 class QAction;
 class QPainter;
@@ -30,6 +31,18 @@ class Panel;
 class SpeedButton;
 class StringGrid;
 } // namespace platform
+
+// The windows the main window opens from its menu and its buttons.
+struct Nebenfenster
+{
+    platform::Form& projektVerwaltung;
+    platform::Form& updater;
+    platform::Form& info;
+    TFCockpitAnhang& dokumente;
+    TFSystemStamm& systemfenster;
+    platform::Form& filterfenster;
+    platform::Form& profilwerkzeug;
+};
 
 // The main window: four pages chosen through the main menu; on the plan page the navigation
 // panel with the five areas, the plan grid of the open project's open area, its chapter list, the
@@ -75,19 +88,15 @@ public:
     void Statistik1Click();
     // Opens the profile tool modally; its menu entry shows only for the catalogue maintainer.
     void Profilerstellen1Click();
-    // The profile tool the hidden menu entry opens; the entry is enabled once there is one.
-    void setProfilwerkzeug(platform::Form* werkzeug);
     // "Neu anlegen / Import": the systems window, for servers while "   spezifische Server" is
     // open and for rooms otherwise.
     void einfuegenClick();
-    void setSystemfenster(TFSystemStamm* fenster) { m_systemfenster = fenster; }
     // "Filter/Sort/Drucken": saves the current row's note and opens the filter window over the
-    // plan page; the entry is enabled once there is a filter window.
+    // plan page.
     void FilterSortDrucken1Click();
-    void setFilterfenster(platform::Form* fenster);
-    // The windows the menu opens: project management, update window, about box and documents.
-    void setNebenfenster(platform::Form& projektVerwaltung, platform::Form& updater, platform::Form& info,
-                         TFCockpitAnhang& dokumente);
+    // Wires the windows the menu and the buttons open, once, before the window is shown; they must
+    // outlive it. The entries of the filter window and the profile tool are enabled from then on.
+    void verbinden(const Nebenfenster& fenster);
     // "drucken" of the chapter list: prints the list on the shared printer; while that prints
     // into a file or has no printer, the print dialog comes first.
     void SpeedButton2Click();
@@ -238,6 +247,9 @@ private:
     void InfoMemoMouseDown();
     void infoMemoGeaendert();
 
+    // The wired windows; opening one before the window was wired is a programming error.
+    const Nebenfenster& nebenfenster() const;
+
     Projekt& m_projekt;
     bool m_aktiviert = false;
     // The row the lists and the date picker were last laid over: they write only there, and
@@ -249,11 +261,5 @@ private:
     QString m_datumVorher;
     QString m_datumsschluesselVorher;
     QAction* m_standardEintrag = nullptr;
-    platform::Form* m_profilwerkzeug = nullptr;
-    TFSystemStamm* m_systemfenster = nullptr;
-    platform::Form* m_filterfenster = nullptr;
-    platform::Form* m_projektverwaltung = nullptr;
-    platform::Form* m_updater = nullptr;
-    platform::Form* m_info = nullptr;
-    TFCockpitAnhang* m_dokumente = nullptr;
+    std::optional<Nebenfenster> m_nebenfenster;
 };

@@ -49,7 +49,7 @@ void TFProjektplan::activated()
     });
     if (!geoeffnet || Aktuelles_Projekt.isEmpty()) {
         Aktuelles_Projekt.clear();
-        m_projektverwaltung->showModal();
+        nebenfenster().projektVerwaltung.showModal();
         if (platform::terminating())
             return;
     }
@@ -122,7 +122,7 @@ void TFProjektplan::aenderungenSpeichern()
 void TFProjektplan::Projektverwaltung1Click()
 {
     aenderungenSpeichern();
-    m_projektverwaltung->showModal();
+    nebenfenster().projektVerwaltung.showModal();
 }
 
 void TFProjektplan::Beenden1Click()

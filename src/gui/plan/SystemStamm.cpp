@@ -60,7 +60,8 @@ constexpr int listenzeilen = 100;
 
 } // namespace
 
-TFSystemStamm::TFSystemStamm(QWidget* parent) : platform::Form(parent)
+TFSystemStamm::TFSystemStamm(Projekt& projekt, TFKeldorImport& importfenster, QWidget* parent)
+    : platform::Form(parent), m_projekt(projekt), m_importfenster(importfenster)
 {
     layoutAufbauen();
     using platform::guarded;
@@ -134,9 +135,9 @@ void TFSystemStamm::activated()
     ImportTextfile1->setEnabled(importMoeglich());
     ComboServer->setEnabled(mitModus);
 
-    if (!mitModus || !m_projekt)
+    if (!mitModus)
         return;
-    const QList<Systemeintrag> eintraege = systemeImPlan(m_projekt->plan(), alleModulpraefixe());
+    const QList<Systemeintrag> eintraege = systemeImPlan(m_projekt.plan(), alleModulpraefixe());
     Liste_grid->beginUpdate();
     // The list grows with the plan: every server or room is listed, not only the first 99.
     Liste_grid->setRowCount(std::max(listenzeilen, int(eintraege.size()) + 2));
@@ -161,7 +162,7 @@ void TFSystemStamm::einfuegen(const QString& feldtext, const QString& artText)
 {
     const QString name = platform::windowsTrim(feldtext);
     // A name of blanks only names nothing.
-    if (name.isEmpty() || !m_projekt)
+    if (name.isEmpty())
         return;
 
     // The bare name is compared, so a server listed from the plan is found as well as one added
@@ -182,7 +183,7 @@ void TFSystemStamm::einfuegen(const QString& feldtext, const QString& artText)
 
     // A missing catalogue throws before anything is appended: nothing is listed and the plan
     // stays unchanged.
-    MasterDatei_nach_Projektplan(m_projekt->plan(), m_projekt->pfade().*art->katalog,
+    MasterDatei_nach_Projektplan(m_projekt.plan(), m_projekt.pfade().*art->katalog,
                                  systemUeberschrift(art->praefix, name, art->art));
 
     int frei = 1;
@@ -198,15 +199,13 @@ void TFSystemStamm::einfuegen(const QString& feldtext, const QString& artText)
     Liste_grid->setCell(2, frei, art->art);
     Liste_grid->setCell(3, frei, QString::number(Start_einfuegen_Zeile));
     m_namen[frei] = name;
-    m_projekt->setMassnahmen_Daten_wurden_veraendert(true);
+    m_projekt.setMassnahmen_Daten_wurden_veraendert(true);
 }
 
 void TFSystemStamm::FertigClick()
 {
-    if (m_projekt) {
-        m_projekt->notizschluesselVergeben(modus() == itSysteme ? QStringLiteral("M") : QStringLiteral("X"));
-        kapitellisteInPlanfolge(m_projekt->plan(), m_projekt->kapitel());
-    }
+    m_projekt.notizschluesselVergeben(modus() == itSysteme ? QStringLiteral("M") : QStringLiteral("X"));
+    kapitellisteInPlanfolge(m_projekt.plan(), m_projekt.kapitel());
     closeModal(Accepted);
 }
 
@@ -229,21 +228,23 @@ void TFSystemStamm::ImportTextfile1Click()
 bool TFSystemStamm::importMoeglich() const
 {
     // Without a mode there are no kinds to give the names.
-    return m_importfenster && (modus() == itSysteme || modus() == itRaeume);
+    return modus() == itSysteme || modus() == itRaeume;
 }
 
 void TFSystemStamm::importieren(const QString& importModus, const QString& pfad)
 {
     if (!importMoeglich())
         return;
-    m_importfenster->setTitel(importModus);
+    m_importfenster.setTitel(importModus);
     if (!pfad.isEmpty())
-        m_importfenster->setPfad(pfad);
-    m_importfenster->setSystemfenster(modus(), vorhandeneNamen(), arten());
-    m_importfenster->showModal();
+        m_importfenster.setPfad(pfad);
+    m_importfenster.setSystemfenster(modus(), vorhandeneNamen(), arten());
+    // Only a take-over accepts the showing, so every other way out reads as a cancel and an
+    // earlier hand-over file is never inserted twice.
+    const bool uebernommen = m_importfenster.showModal() == QDialog::Accepted;
     if (platform::terminating())
         return;
-    if (Keldor_Daten_uebernehmen)
+    if (uebernommen)
         Import_Daten_einfuegen();
 }
 

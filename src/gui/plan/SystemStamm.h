@@ -24,10 +24,9 @@ class TFSystemStamm : public platform::Form
     Q_OBJECT
 
 public:
-    explicit TFSystemStamm(QWidget* parent = nullptr);
-
-    void setProjekt(Projekt& projekt) { m_projekt = &projekt; }
-    void setImportfenster(TFKeldorImport* importfenster) { m_importfenster = importfenster; }
+    // `projekt`: the open project whose plan it adds to; `importfenster`: the import window its
+    // import buttons open. Both must outlive the window.
+    TFSystemStamm(Projekt& projekt, TFKeldorImport& importfenster, QWidget* parent = nullptr);
 
     // The mode shown in the title panel: "IT-Systeme", "IT-Räume" or, before anyone set one, empty.
     void setModus(const QString& modus);
@@ -72,8 +71,8 @@ private:
     void importieren(const QString& importModus, const QString& pfad);
 
     QLabel* m_titel = nullptr;
-    Projekt* m_projekt = nullptr;
-    TFKeldorImport* m_importfenster = nullptr;
+    Projekt& m_projekt;
+    TFKeldorImport& m_importfenster;
     // The bare name of each list row, row by row; what the duplicate test compares.
     QStringList m_namen;
 };

@@ -18,7 +18,9 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
-TFDrucken::TFDrucken(QWidget* parent) : platform::Form(parent)
+TFDrucken::TFDrucken(const Projekt& projekt, const StammdatenSeite& stammdaten, const QWidget& hauptfenster,
+                     QWidget* parent)
+    : platform::Form(parent), m_projekt(projekt), m_stammdaten(stammdaten), m_hauptfenster(hauptfenster)
 {
     layoutAufbauen();
     Status_Combo->addItems(umsetzungsstatus());
@@ -27,17 +29,15 @@ TFDrucken::TFDrucken(QWidget* parent) : platform::Form(parent)
 
 void TFDrucken::showEvent(QShowEvent* event)
 {
-    if (m_hauptfenster && m_hauptfenster->isMaximized())
+    if (m_hauptfenster.isMaximized())
         setWindowState(windowState() | Qt::WindowMaximized);
     platform::Form::showEvent(event);
 }
 
 void TFDrucken::activated()
 {
-    if (!m_projekt || !m_stammdaten)
-        return;
     // The copy is laid out as the main window lays out the plan.
-    const int spalten = m_projekt->plan().gridCols();
+    const int spalten = m_projekt.plan().gridCols();
     Filter_Grid->resize(projektGridBreite, Filter_Grid->height());
     Filter_Grid->setColCount(spalten);
     for (int col = 0; col < spalten; ++col)
@@ -55,7 +55,7 @@ void TFDrucken::activated()
 
     Pers_Combo->clear();
     Pers_Combo->setEditText(QString());
-    for (const QString& name : m_stammdaten->personenNamen()) {
+    for (const QString& name : m_stammdaten.personenNamen()) {
         if (!name.isEmpty())
             Pers_Combo->addItem(name);
     }
@@ -69,7 +69,7 @@ void TFDrucken::activated()
 
 void TFDrucken::Original_Zustand_herstellen()
 {
-    m_nurTitelzeile = ::Original_Zustand_herstellen(m_projekt->plan(), Filter_Grid->gridModel()) == 0;
+    m_nurTitelzeile = ::Original_Zustand_herstellen(m_projekt.plan(), Filter_Grid->gridModel()) == 0;
 }
 
 void TFDrucken::RadioGroup1Click()
@@ -87,7 +87,7 @@ void TFDrucken::RadioGroup1Click()
 
 void TFDrucken::Daten_FilternClick()
 {
-    const platform::StringGridModel& plan = m_projekt->plan();
+    const platform::StringGridModel& plan = m_projekt.plan();
     m_nurTitelzeile = false;
     if (person->isChecked())
         planFiltern(plan, Filter_Grid->gridModel(), Filterart::Person, Pers_Combo->currentText());
@@ -121,14 +121,14 @@ void TFDrucken::Druck_ProjektplanClick()
     for (int row = 1; row < Filter_Grid->rowCount() && !m_nurTitelzeile; ++row)
         daten.zeilen.append(Filter_Grid->rowCells(row));
     daten.mitNotizen = CheckBox_Memo->isChecked();
-    daten.anwender = m_stammdaten->anwenderZeilen();
-    const Projektdaten& projekt = m_projekt->projektdaten();
+    daten.anwender = m_stammdaten.anwenderZeilen();
+    const Projektdaten& projekt = m_projekt.projektdaten();
     daten.projektname = projekt.bezeichnung;
     daten.start = platform::dateToStr(projektdatum(projekt.startDatum).value_or(platform::today()));
     daten.ende = platform::dateToStr(projektdatum(projekt.endeDatum).value_or(platform::today()));
-    daten.gesamtKosten = m_projekt->Gesamt_Kosten();
+    daten.gesamtKosten = m_projekt.Gesamt_Kosten();
     daten.stand = platform::dateToStr(platform::today());
-    daten.Alle_Memos_Verz = m_projekt->pfade().Alle_Memos_Verz;
+    daten.Alle_Memos_Verz = m_projekt.pfade().Alle_Memos_Verz;
     platform::DruckerLeinwand leinwand(printer);
     Drucke_Haupt_Details_INI(leinwand, daten);
 }

@@ -23,14 +23,11 @@ class TFDrucken : public platform::Form
     Q_OBJECT
 
 public:
-    explicit TFDrucken(QWidget* parent = nullptr);
-
-    // The project whose plan the window copies and prints.
-    void setProjekt(const Projekt& projekt) { m_projekt = &projekt; }
-    // The master data that give the persons to filter by and the user information of the print.
-    void setStammdaten(const StammdatenSeite& stammdaten) { m_stammdaten = &stammdaten; }
-    // The window whose size it follows: maximised when that one is.
-    void setHauptfenster(const QWidget* hauptfenster) { m_hauptfenster = hauptfenster; }
+    // `projekt`: the project whose plan the window copies and prints; `stammdaten`: the master data
+    // that give the persons to filter by and the user information of the print; `hauptfenster`: the
+    // window whose size it follows, maximised when that one is. All three must outlive the window.
+    TFDrucken(const Projekt& projekt, const StammdatenSeite& stammdaten, const QWidget& hauptfenster,
+              QWidget* parent = nullptr);
 
     void RadioGroup1Click();
     void Daten_FilternClick();
@@ -65,9 +62,9 @@ private:
     void layoutAufbauen();
     void Original_Zustand_herstellen();
 
-    const Projekt* m_projekt = nullptr;
-    const StammdatenSeite* m_stammdaten = nullptr;
-    const QWidget* m_hauptfenster = nullptr;
+    const Projekt& m_projekt;
+    const StammdatenSeite& m_stammdaten;
+    const QWidget& m_hauptfenster;
     // The copy of a plan without rows: the empty row the grid keeps is not printed.
     bool m_nurTitelzeile = false;
 };

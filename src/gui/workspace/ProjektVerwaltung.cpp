@@ -22,7 +22,7 @@ void TFProjektVerwaltung::ListeDir(const QString& Path, QStringList& FileList)
 void TFProjektVerwaltung::ProjektBox_aktualisieren()
 {
     QStringList namen;
-    ListeDir(m_projekt->pfade().Projekte_verz, namen);
+    ListeDir(m_projekt.pfade().Projekte_verz, namen);
     // The file system's order differs between machines; the user looks for a name.
     std::stable_sort(namen.begin(), namen.end(), [](const QString& a, const QString& b) {
         return platform::compareTextNoCase(a, b) < 0;
@@ -57,7 +57,7 @@ void TFProjektVerwaltung::activated()
 
 void TFProjektVerwaltung::showEvent(QShowEvent* event)
 {
-    if (m_hauptfenster && m_hauptfenster->fenster().isMaximized())
+    if (m_hauptfenster.fenster().isMaximized())
         setWindowState(windowState() | Qt::WindowMaximized);
     platform::Form::showEvent(event);
 }
@@ -69,7 +69,7 @@ void TFProjektVerwaltung::hinzufuegenClick()
         return;
     fortschrittZeigen(0);
 
-    if (!m_projekt->projektordnerAnlegen(name)) {
+    if (!m_projekt.projektordnerAnlegen(name)) {
         platform::dialogs().showMessage("Ein Projekt mit dieser Bezeichnung existiert schon!");
         return;
     }
@@ -78,13 +78,13 @@ void TFProjektVerwaltung::hinzufuegenClick()
         // before, caption and all. The folder and what was written into it stay; the list shows
         // them.
         const platform::RestoreOnFailure zuruecknehmen(
-            [this, titelVorher = m_hauptfenster->fenster().windowTitle()] {
-                m_hauptfenster->fenster().setWindowTitle(titelVorher);
+            [this, titelVorher = m_hauptfenster.fenster().windowTitle()] {
+                m_hauptfenster.fenster().setWindowTitle(titelVorher);
                 fortschrittZeigen(0);
                 ProjektBox_aktualisieren();
             });
-        m_projekt->planeAnlegen(name, [this](int prozent) { fortschrittZeigen(prozent); });
-        m_hauptfenster->projektdatenSeiteZeigen();
+        m_projekt.planeAnlegen(name, [this](int prozent) { fortschrittZeigen(prozent); });
+        m_hauptfenster.projektdatenSeiteZeigen();
     }
 
     fortschrittZeigen(0);
@@ -102,7 +102,7 @@ void TFProjektVerwaltung::entfernenClick()
         return;
 
     // What cannot be deleted stays without a word; the list shows what is left.
-    Vorlauf::Pfade& pfade = m_projekt->pfade();
+    Vorlauf::Pfade& pfade = m_projekt.pfade();
     platform::removeTree(pfade.Projekte_verz + name);
     ProjektBox_aktualisieren();
     if (!pfade.Aktuelles_Projekt.isEmpty() &&
@@ -122,14 +122,14 @@ void TFProjektVerwaltung::holenClick()
     {
         // An opening that fails keeps the project that was open, caption and all.
         const platform::RestoreOnFailure zuruecknehmen(
-            [this, vorher = m_projekt->pfade(), titelVorher = m_hauptfenster->fenster().windowTitle()] {
-                m_projekt->pfade() = vorher;
-                m_hauptfenster->fenster().setWindowTitle(titelVorher);
+            [this, vorher = m_projekt.pfade(), titelVorher = m_hauptfenster.fenster().windowTitle()] {
+                m_projekt.pfade() = vorher;
+                m_hauptfenster.fenster().setWindowTitle(titelVorher);
             });
-        m_projekt->pfade().Aktuelles_Projekt = name;
-        m_hauptfenster->Projekt_holen_und_alle_Felder_fuellen(name);
+        m_projekt.pfade().Aktuelles_Projekt = name;
+        m_hauptfenster.Projekt_holen_und_alle_Felder_fuellen(name);
     }
-    m_hauptfenster->neuerProjektanfang();
+    m_hauptfenster.neuerProjektanfang();
     closeModal(QDialog::Accepted);
 }
 
@@ -144,14 +144,14 @@ void TFProjektVerwaltung::FertigClick()
             platform::terminateApplication(0);
         return;
     }
-    if (m_projekt->pfade().Aktuelles_Projekt.isEmpty()) {
+    if (m_projekt.pfade().Aktuelles_Projekt.isEmpty()) {
         platform::dialogs().showMessage("Bitte wählen Sie ein Projekt aus.");
         return;
     }
     // What had changed was saved before this window opened, and a plan built for a new project
     // is stored already: nothing of the plan is saved again.
-    m_projekt->setMassnahmen_Daten_wurden_veraendert(false);
-    m_projekt->setInfoMemo_wurden_veraendert(false);
-    m_projekt->allgemeinOeffnen();
+    m_projekt.setMassnahmen_Daten_wurden_veraendert(false);
+    m_projekt.setInfoMemo_wurden_veraendert(false);
+    m_projekt.allgemeinOeffnen();
     closeModal(QDialog::Accepted);
 }

@@ -24,10 +24,9 @@ class TFProjektVerwaltung : public platform::Form
     Q_OBJECT
 
 public:
-    explicit TFProjektVerwaltung(QWidget* parent = nullptr);
-
-    void setHauptfenster(Hauptfenster* fenster) { m_hauptfenster = fenster; }
-    void setProjekt(Projekt& projekt) { m_projekt = &projekt; }
+    // `hauptfenster`: the main window it opens projects into; `projekt`: the open project. Both must
+    // outlive the window.
+    TFProjektVerwaltung(Hauptfenster& hauptfenster, Projekt& projekt, QWidget* parent = nullptr);
 
     // Appends the name of every sub-folder of `Path` (hidden ones included, in the order the
     // file system gives them) to `FileList`.
@@ -60,6 +59,6 @@ private:
     QListWidgetItem* gewaehlterEintrag() const;
     void fortschrittZeigen(int prozent);
 
-    Hauptfenster* m_hauptfenster = nullptr;
-    Projekt* m_projekt = nullptr;
+    Hauptfenster& m_hauptfenster;
+    Projekt& m_projekt;
 };

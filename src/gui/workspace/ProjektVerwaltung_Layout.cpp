@@ -29,7 +29,8 @@ platform::SpeedButton* knopf(QWidget* panel, const char* name, const QString& te
 
 } // namespace
 
-TFProjektVerwaltung::TFProjektVerwaltung(QWidget* parent) : platform::Form(parent)
+TFProjektVerwaltung::TFProjektVerwaltung(Hauptfenster& hauptfenster, Projekt& projekt, QWidget* parent)
+    : platform::Form(parent), m_hauptfenster(hauptfenster), m_projekt(projekt)
 {
     layoutAufbauen();
     // The new project's name becomes a folder and an INI value.

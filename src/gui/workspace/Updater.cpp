@@ -120,7 +120,7 @@ int versionenVergleichen(const QString& a, const QString& b)
     return 0;
 }
 
-TFUpdater::TFUpdater(QWidget* parent) : platform::Form(parent)
+TFUpdater::TFUpdater(const TFInfo& info, QWidget* parent) : platform::Form(parent), m_info(info)
 {
     layoutAufbauen();
 }
@@ -137,7 +137,7 @@ void TFUpdater::activated()
 
 void TFUpdater::FormActivate()
 {
-    jetzige_Version->setText(m_info->LabelVersion->text());
+    jetzige_Version->setText(m_info.LabelVersion->text());
 }
 
 void TFUpdater::versionClick()

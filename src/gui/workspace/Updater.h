@@ -21,15 +21,15 @@ class TFUpdater : public platform::Form
     Q_OBJECT
 
 public:
-    explicit TFUpdater(QWidget* parent = nullptr);
+    // `info`: the about box, whose version the window shows as the installed one; it must outlive
+    // the window.
+    explicit TFUpdater(const TFInfo& info, QWidget* parent = nullptr);
 
     // How long the version check waits for the server, in milliseconds (15000 unless whoever
     // makes the window gives another).
     void setZeitlimit(int millisekunden);
     int zeitlimit() const { return m_zeitlimit; }
 
-    // The about box, whose version the window shows as the installed one.
-    void setInfo(const TFInfo& info) { m_info = &info; }
     // Each opening: the installed version from the about box.
     void FormActivate();
     // "Aktuelle Version des Herstellers abrufen": the version check. A version file that cannot be
@@ -54,7 +54,7 @@ protected:
 private:
     void layoutAufbauen();
 
-    const TFInfo* m_info = nullptr;
+    const TFInfo& m_info;
     int m_zeitlimit = 15000;
 };
 

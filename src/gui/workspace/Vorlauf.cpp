@@ -57,17 +57,19 @@ void arbeitsbereichAnlegen()
 void pfadeZuruecksetzen()
 {
     pfade = Pfade();
-    Uebergabe_Anhang_Bereich_Verzeichnis.clear();
-    Uebergabe_Anhang_pool_Datei_Pfad.clear();
 }
 
 } // namespace Vorlauf
 
-TFVorlauf::TFVorlauf(QWidget* parent) : platform::Form(parent)
+TFVorlauf::TFVorlauf(Hauptfenster& hauptfenster, Projekt& projekt, QWidget* parent)
+    : platform::Form(parent), m_hauptfenster(hauptfenster)
 {
     setObjectName("FVorlauf");
     setWindowTitle("TARVik");
     resize(237, 156);
+    connect(&projekt, &Projekt::pfadeGesetzt, this, [this](const QString& Projekt_Bez) {
+        m_hauptfenster.fenster().setWindowTitle("TARVIK     Projekt:  " + Projekt_Bez);
+    });
 }
 
 int TFVorlauf::FormShow(const QString& programmVerzeichnis)
@@ -81,22 +83,12 @@ int TFVorlauf::FormShow(const QString& programmVerzeichnis)
     if (!bereit)
         return 1;
 
-    if (m_hauptfenster) {
-        const bool geladen = platform::runCommand([&] {
-            m_hauptfenster->gitterAuslegen();
-            m_hauptfenster->stammdatenLaden();
-        });
-        if (!geladen)
-            return 1;
-        m_hauptfenster->fenster().showModal();
-    }
-    return platform::terminating() ? platform::terminationExitCode() : 0;
-}
-
-void TFVorlauf::setProjekt(Projekt& projekt)
-{
-    connect(&projekt, &Projekt::pfadeGesetzt, this, [this](const QString& Projekt_Bez) {
-        if (m_hauptfenster)
-            m_hauptfenster->fenster().setWindowTitle("TARVIK     Projekt:  " + Projekt_Bez);
+    const bool geladen = platform::runCommand([&] {
+        m_hauptfenster.gitterAuslegen();
+        m_hauptfenster.stammdatenLaden();
     });
+    if (!geladen)
+        return 1;
+    m_hauptfenster.fenster().showModal();
+    return platform::terminating() ? platform::terminationExitCode() : 0;
 }

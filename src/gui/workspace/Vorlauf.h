@@ -44,11 +44,6 @@ inline QString& Anwender_server_Pfad = pfade.Anwender_server_Pfad;
 inline QString& Anwender_Infra_Pfad = pfade.Anwender_Infra_Pfad;
 inline QString& Alle_Memos_Verz = pfade.Alle_Memos_Verz;
 
-// Hand-over values of the documents window: the store folder the main window sets before it opens
-// the window, and the pool file's path, which the window sets on opening.
-inline QString Uebergabe_Anhang_Bereich_Verzeichnis;
-inline QString Uebergabe_Anhang_pool_Datei_Pfad;
-
 // Derives the workspace paths from the program folder. Catalogue files keep the name they
 // have in the catalogue folder, whatever its letter case, since they come from Windows.
 void pfadeSetzen(const QString& programmVerzeichnis);
@@ -70,10 +65,9 @@ class TFVorlauf : public platform::Form
     Q_OBJECT
 
 public:
-    explicit TFVorlauf(QWidget* parent = nullptr);
-
-    void setHauptfenster(Hauptfenster* fenster) { m_hauptfenster = fenster; }
-    void setProjekt(Projekt& projekt);
+    // `hauptfenster`: the main window it shows; `projekt`: the open project whose paths name it.
+    // Both must outlive the window.
+    TFVorlauf(Hauptfenster& hauptfenster, Projekt& projekt, QWidget* parent = nullptr);
 
     // The whole start-up, run once from the program block; returns the program's exit code
     // after the main window has closed. A data folder or settings file that cannot be created
@@ -81,5 +75,5 @@ public:
     int FormShow(const QString& programmVerzeichnis);
 
 private:
-    Hauptfenster* m_hauptfenster = nullptr;
+    Hauptfenster& m_hauptfenster;
 };

@@ -1,15 +1,13 @@
 #include "gui/documents/CockpitAnhang.h"
 
-#include "gui/plan/Projektplan.h"
 #include "gui/workspace/Vorlauf.h"
 #include "platform/FileOps.h"
 #include "platform/Files.h"
 #include "platform/SpeedButton.h"
 #include "support/Benutzer.h"
 #include "support/Fixtures.h"
-#include "support/ProgrammOrdner.h"
+#include "support/Testordner.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -36,14 +34,14 @@ QStringList spalten(const anhang::Zeile& z)
     return {z.datei, z.bezeichnung, z.kopierDatum, z.originalDatum, z.status, z.origPfad, z.pfad};
 }
 
-// The program's documents window on a temporary program folder, opened from the main window's menu,
-// with the clock pinned.
-class Dokumente : public ProgrammOrdner
+// The documents window alone on a temporary program folder, opened on the store folder as the main
+// window opens it, with the clock pinned.
+class Dokumente : public Testordner
 {
 protected:
-    Dokumente() : ProgrammOrdner(ProgrammVorgaben{{}, uhr}) {}
+    Dokumente() : Testordner(ProgrammVorgaben{{}, uhr}) {}
 
-    TFCockpitAnhang& anhang = programm.alle.cockpitAnhang;
+    TFCockpitAnhang anhang;
     // Documents outside the program folder.
     QTemporaryDir draussen;
 
@@ -61,7 +59,7 @@ protected:
         return pfad;
     }
 
-    // Opens the window from the menu, runs `imFenster` while it is shown, then leaves it with "zurück".
+    // Opens the window, runs `imFenster` while it is shown, then leaves it with "zurück".
     void oeffnen(const std::function<void()>& imFenster)
     {
         dialoge->onModal([&](platform::Form& f) {
@@ -73,7 +71,8 @@ protected:
             EXPECT_FALSE(f.isVisible()) << "only \"zurück\" closes it";
             return f.result();
         });
-        fenster.DokumentenVerwaltung1->trigger();
+        anhang.FormShow(false, ablage());
+        anhang.showModal();
     }
 
     QTreeWidgetItem* zeile(const QString& name) const
@@ -112,7 +111,6 @@ protected:
 
 TEST_F(Dokumente, OpeningListsPoolEntriesWithCopiesAndUnlistedCopiesAndMarksTheOutdatedOnes)
 {
-    ASSERT_TRUE(fenster.DokumentenVerwaltung1->isEnabled());
     datei(haupt("Vorlagen/Unter/aktuell.pdf"), "quelle", am(2024, 2, 1, 18));
     datei(haupt("Vorlagen/alt.pdf"), "quelle", am(2024, 2, 15));
     const QString extern_ = datei(draussen.path() + "/Extern/abs.pdf", "quelle", am(2023, 12, 1));
@@ -131,8 +129,7 @@ TEST_F(Dokumente, OpeningListsPoolEntriesWithCopiesAndUnlistedCopiesAndMarksTheO
 
     oeffnen([&] {
         EXPECT_EQ(anhang.windowTitle(), "Dokumente als Anhang");
-        EXPECT_EQ(Vorlauf::Uebergabe_Anhang_Bereich_Verzeichnis, ablage());
-        EXPECT_EQ(Vorlauf::Uebergabe_Anhang_pool_Datei_Pfad, pool());
+        EXPECT_EQ(anhang.poolDatei(), pool());
         EXPECT_EQ(anhang.Speicherort_Label->text(), "Dokumentenpfad:  " + ablage());
         QTest::keyClick(&anhang, Qt::Key_Escape);
         EXPECT_TRUE(anhang.isVisible()) << "Esc does not close it";

@@ -7,8 +7,8 @@
 #include "platform/StringGrid.h"
 #include "support/Benutzer.h"
 #include "support/Fixtures.h"
-#include "support/ProgrammOrdner.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Testordner.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -43,17 +43,12 @@ struct Systemfenster
     QStringList arten = serverarten;
 };
 
-// The program on a temporary folder with its import window, opened as the systems window opens it.
-class KeldorImportTest : public ProgrammOrdner
+// The import window alone on a temporary program folder, opened as the systems window opens it.
+class KeldorImportTest : public Testordner
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NO_FATAL_FAILURE(ProgrammOrdner::SetUp());
-        Keldor_Daten_uebernehmen = false;
-    }
-
-    TFKeldorImport& import() { return programm.alle.keldorImport; }
+    TFKeldorImport importfenster;
+    TFKeldorImport& import() { return importfenster; }
     platform::StringGrid* grid() { return import().Import_Grid; }
 
     static void keldorPfadMerken(const QString& pfad)
@@ -290,7 +285,7 @@ TEST_F(KeldorImportTest, TheTakeOverWantsAKindForEveryTickedRowAndWritesThemInGr
                                      klicken(import().uebernehmen);
                                      EXPECT_TRUE(import().isVisible());
                                      EXPECT_FALSE(QFile::exists(arbeit()));
-                                     EXPECT_FALSE(Keldor_Daten_uebernehmen);
+                                     EXPECT_NE(import().result(), QDialog::Accepted);
 
                                      artWaehlen(0, "Serverraum");
                                      klicken(import().uebernehmen);
@@ -298,7 +293,6 @@ TEST_F(KeldorImportTest, TheTakeOverWantsAKindForEveryTickedRowAndWritesThemInGr
                                  {.modus = "IT-Räume", .arten = raumarten});
     EXPECT_EQ(ergebnis, QDialog::Accepted);
     EXPECT_EQ(dialoge->texts("message"), QStringList{"Bitte whählen Sie für Rack 7 die Art aus !"});
-    EXPECT_TRUE(Keldor_Daten_uebernehmen);
     // The TAB inside the name became a blank, so the line splits back into this name and kind.
     EXPECT_EQ(fixtures::bytes(arbeit()), QByteArray("Rack 7\tServerraum\r\n  Lager  \tTechnikraum\r\n"));
 }
@@ -307,8 +301,7 @@ TEST_F(KeldorImportTest, ATakeOverWithNothingTickedWritesAnEmptyFile)
 {
     fixtures::write(arbeit(), "alt\tServer Allgemein\r\n");
     keldorPfadMerken(ordner("keldor_folder"));
-    oeffnen(keldorDaten, {}, [&] { klicken(import().uebernehmen); });
-    EXPECT_TRUE(Keldor_Daten_uebernehmen);
+    EXPECT_EQ(oeffnen(keldorDaten, {}, [&] { klicken(import().uebernehmen); }), QDialog::Accepted);
     EXPECT_EQ(fixtures::bytes(arbeit()), QByteArray());
 }
 
@@ -316,16 +309,14 @@ TEST_F(KeldorImportTest, EveryClosingButATakeOverCountsAsCancel)
 {
     fixtures::write(arbeit(), "alt\tServer Allgemein\r\n");
     keldorPfadMerken(ordner("keldor_folder"));
-    // An earlier take-over left the flag set.
-    Keldor_Daten_uebernehmen = true;
+    // An earlier showing ended with a take-over.
+    import().setResult(QDialog::Accepted);
     const int ergebnis = oeffnen(keldorDaten, {}, [&] {
-        EXPECT_FALSE(Keldor_Daten_uebernehmen) << "cleared as the window opens";
         zelleKlicken(grid(), 1, 1);
         artWaehlen(1, "Server Virtuell");
         klicken(import().abbrechen);
     });
     EXPECT_EQ(ergebnis, QDialog::Rejected);
-    EXPECT_FALSE(Keldor_Daten_uebernehmen);
     EXPECT_EQ(fixtures::bytes(arbeit()), QByteArray("alt\tServer Allgemein\r\n"));
 }
 
@@ -386,7 +377,7 @@ TEST_F(KeldorImportTest, AHandOverFileThatCannotBeWrittenKeepsTheWindowOpen)
     oeffnen(keldorDaten, {}, [&] {
         klicken(import().uebernehmen);
         EXPECT_TRUE(import().isVisible());
-        EXPECT_FALSE(Keldor_Daten_uebernehmen);
+        EXPECT_NE(import().result(), QDialog::Accepted);
     });
     ASSERT_EQ(dialoge->texts("error").size(), 1);
     EXPECT_TRUE(dialoge->texts("error")[0].contains("Arbeit"));

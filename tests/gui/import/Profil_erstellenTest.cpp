@@ -1,5 +1,8 @@
 #include "gui/import/Profil_erstellen.h"
+#include "gui/documents/CockpitAnhang.h"
+#include "gui/import/KeldorImport.h"
 #include "gui/plan/Projektplan.h"
+#include "gui/plan/SystemStamm.h"
 #include "gui/workspace/Vorlauf.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
@@ -445,7 +448,18 @@ TEST(ProfilMenue, TheEntryShowsOnlyWhenTheEnvironmentAsksAndOpensTheTool)
     TFProjektplan hauptfenster{projekt};
     EXPECT_FALSE(hauptfenster.Profilerstellen1->isEnabled()) << "nothing to open yet";
     TFProfil_erstellen werkzeug;
-    hauptfenster.setProfilwerkzeug(&werkzeug);
+    // The windows this test never opens.
+    platform::Form anderes;
+    TFCockpitAnhang dokumente;
+    TFKeldorImport import;
+    TFSystemStamm system{projekt, import};
+    hauptfenster.verbinden({.projektVerwaltung = anderes,
+                            .updater = anderes,
+                            .info = anderes,
+                            .dokumente = dokumente,
+                            .systemfenster = system,
+                            .filterfenster = anderes,
+                            .profilwerkzeug = werkzeug});
     ASSERT_TRUE(hauptfenster.Profilerstellen1->isEnabled());
     dialoge->onModal([&](platform::Form& f) {
         EXPECT_EQ(&f, &werkzeug);

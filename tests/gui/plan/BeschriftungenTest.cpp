@@ -355,7 +355,7 @@ TEST_F(BeschriftungenTest, EveryCaptionOfTheProjectManagementWindowFitsItsContro
 TEST(Beschriftungen, EveryCaptionOfTheUpdateWindowAndTheAboutBoxFitsItsControl)
 {
     TFInfo info;
-    TFUpdater updater;
+    TFUpdater updater{info};
     // The panels as a check fills them, with a long version.
     updater.jetzige_Version->setText(info.LabelVersion->text());
     updater.Panel3->setText("10.10.10");
@@ -370,7 +370,8 @@ TEST(Beschriftungen, EveryCaptionOfTheUpdateWindowAndTheAboutBoxFitsItsControl)
 
 TEST(Beschriftungen, TheUpdateWindowsVersionBoxesAreClosedOnEverySide)
 {
-    TFUpdater updater;
+    TFInfo info;
+    TFUpdater updater{info};
     updater.jetzige_Version->setText("5.1.1");
     updater.Panel3->setText("10.10.10");
     updater.show();
@@ -403,7 +404,7 @@ TEST_F(BeschriftungenTest, EveryCaptionOfTheProfileToolFitsItsControl)
 
 TEST_F(BeschriftungenTest, EveryCaptionOfTheSystemsWindowFitsItsControl)
 {
-    TFSystemStamm system;
+    TFSystemStamm& system = programm.alle.systemStamm;
     for (const QString modus : {"IT-Systeme", "IT-Räume"}) {
         SCOPED_TRACE(modus.toStdString());
         system.setModus(modus);

@@ -97,11 +97,18 @@ TEST_F(ProjektLebenTest, ARememberedProjectThatIsNotThereLetsTheUserChoose)
 {
     for (const QByteArray name : {"Weg", "../Rathaus", "   ", ""}) {
         SCOPED_TRACE(name.toStdString());
+        // A main window that was never activated, with a project management window that opens
+        // into it.
         TFProjektplan neu(offen);
-        vorlauf.setHauptfenster(&neu);
-        verwaltung.setHauptfenster(&neu);
-        neu.setNebenfenster(verwaltung, programm.alle.updater, programm.alle.info,
-                            programm.alle.cockpitAnhang);
+        TFProjektVerwaltung neueVerwaltung(neu, offen);
+        Programmfenster& alle = programm.alle;
+        neu.verbinden({.projektVerwaltung = neueVerwaltung,
+                       .updater = alle.updater,
+                       .info = alle.info,
+                       .dokumente = alle.cockpitAnhang,
+                       .systemfenster = alle.systemStamm,
+                       .filterfenster = alle.drucken,
+                       .profilwerkzeug = alle.profilErstellen});
         neu.gitterAuslegen();
         letztesProjekt(name);
         dialoge->onModal([](platform::Form& f) {

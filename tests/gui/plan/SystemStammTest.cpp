@@ -360,9 +360,9 @@ TEST_F(SystemStammTest, ImportedNamesWithNulsKeepTheirHeadingsWholeThroughSaveAn
 
 TEST_F(SystemStammTest, TheTextImportOpensNothingWhenCancelledAndInsertsNothingWhenAborted)
 {
-    // An earlier take-over left its file and the flag behind.
+    // An earlier take-over left its file behind and ended its showing accepted.
     uebergabeSchreiben(Vorlauf::Verz + "/Arbeit", {{"Alt2", "Serverraum"}});
-    Keldor_Daten_uebernehmen = true;
+    programm.alle.keldorImport.setResult(QDialog::Accepted);
     const QString datei = fixtures::path("keldorimport/names_cp1252.csv");
     oeffnen(Rubrik::SpezifischeInfrastruktur, [&] {
         const int zeilen = grid()->rowCount();
@@ -388,7 +388,6 @@ TEST_F(SystemStammTest, TheTextImportOpensNothingWhenCancelledAndInsertsNothingW
             filter << aufruf.details.value(1);
     }
     EXPECT_EQ(filter, QStringList(2, "Textfile|*.txt|CSV File|*.csv"));
-    EXPECT_FALSE(Keldor_Daten_uebernehmen);
 }
 
 TEST_F(SystemStammTest, WithoutAModeTheWindowInsertsNothing)

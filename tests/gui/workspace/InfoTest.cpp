@@ -1,7 +1,11 @@
 #include "gui/workspace/Info.h"
 
+#include "gui/documents/CockpitAnhang.h"
 #include "gui/plan/Projektplan.h"
 #include "gui/workspace/Updater.h"
+#include "gui/workspace/Vorlauf.h"
+#include "platform/SpeedButton.h"
+#include "support/Benutzer.h"
 #include "support/ProgrammOrdner.h"
 
 #include <QAction>
@@ -12,15 +16,16 @@
 
 namespace {
 
-// The main window with the update window and the about box made as the program makes them.
-class InfoUndUpdaterMenue : public ProgrammOrdner
+// The main window with the windows its menu opens, made as the program makes them.
+class Menue : public ProgrammOrdner
 {
 protected:
     TFInfo& info = programm.alle.info;
     TFUpdater& updater = programm.alle.updater;
+    TFCockpitAnhang& dokumente = programm.alle.cockpitAnhang;
 };
 
-TEST_F(InfoUndUpdaterMenue, InfoShowsTheAboutBoxWithTheInstalledVersion)
+TEST_F(Menue, InfoShowsTheAboutBoxWithTheInstalledVersion)
 {
     ASSERT_TRUE(fenster.Info1->isVisible());
     ASSERT_TRUE(fenster.Info1->isEnabled());
@@ -46,7 +51,7 @@ TEST_F(InfoUndUpdaterMenue, InfoShowsTheAboutBoxWithTheInstalledVersion)
     EXPECT_EQ(dialoge->texts("modal"), QStringList{"FInfo"});
 }
 
-TEST_F(InfoUndUpdaterMenue, UpdaterOpensTheUpdateWindowShowingTheInstalledVersion)
+TEST_F(Menue, UpdaterOpensTheUpdateWindowShowingTheInstalledVersion)
 {
     ASSERT_TRUE(fenster.Updater1->isVisible());
     ASSERT_TRUE(fenster.Updater1->isEnabled());
@@ -70,6 +75,24 @@ TEST_F(InfoUndUpdaterMenue, UpdaterOpensTheUpdateWindowShowingTheInstalledVersio
 
     EXPECT_EQ(dialoge->texts("modal"), QStringList{"FUpdater"});
     EXPECT_EQ(dialoge->kinds(), QStringList{"modal"});
+}
+
+TEST_F(Menue, DocumentManagementOpensTheDocumentsWindowOnTheStoreFolder)
+{
+    ASSERT_TRUE(fenster.DokumentenVerwaltung1->isEnabled());
+    dialoge->onModal([&](platform::Form& f) {
+        EXPECT_EQ(&f, &dokumente);
+        f.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        EXPECT_EQ(dokumente.ablage(), Vorlauf::Anhang_uebergeordnete_Dokus_Verz);
+        EXPECT_EQ(dokumente.poolDatei(), Vorlauf::Anhang_Verz + "/Uebergeordnete_Dokus_Pool.ANH");
+        benutzer::klicken(dokumente.zurueck);
+        return f.result();
+    });
+
+    fenster.DokumentenVerwaltung1->trigger();
+
+    EXPECT_EQ(dialoge->texts("modal"), QStringList{"FCockpitAnhang"});
 }
 
 } // namespace

@@ -193,7 +193,6 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         Vorlauf::pfadeSetzen(tmp.path());
         Vorlauf::arbeitsbereichAnlegen();
-        updater.setInfo(info);
         updater.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&updater));
         updater.FormActivate();
@@ -228,7 +227,7 @@ protected:
     QTemporaryDir tmp;
     ScopedDialogs dialoge;
     TFInfo info;
-    TFUpdater updater;
+    TFUpdater updater{info};
     QStringList dateienVorher;
 };
 

@@ -54,8 +54,6 @@ protected:
         ASSERT_TRUE(tmp.isValid());
         Vorlauf::pfadeZuruecksetzen();
         platform::resetTerminationForTests();
-        vorlauf.setHauptfenster(&haupt);
-        vorlauf.setProjekt(projekt);
         haupt.form.setObjectName("FProjektplan");
     }
     void TearDown() override { Vorlauf::pfadeZuruecksetzen(); }
@@ -66,7 +64,7 @@ protected:
     ScopedDialogs dialoge;
     FakeHauptfenster haupt;
     Projekt projekt{Vorlauf::pfade};
-    TFVorlauf vorlauf;
+    TFVorlauf vorlauf{haupt, projekt};
 };
 
 TEST_F(VorlaufTest, PathsFollowTheProgramFolder)
