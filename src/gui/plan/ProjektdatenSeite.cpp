@@ -111,7 +111,7 @@ void ProjektdatenSeite::layoutAufbauen()
     Historie_Grid->endUpdate();
     Historie_Grid->setEditingEnabled(true);
     // The history grows and shrinks with the page's height, its top edge staying where it is.
-    platform::anchor(*Historie_Grid, Qt::BottomEdge, 8, 100);
+    platform::anchor(*Historie_Grid, Qt::BottomEdge, 8, platform::Follow::Stretch, 100);
 }
 
 void ProjektdatenSeite::verbindungenHerstellen()

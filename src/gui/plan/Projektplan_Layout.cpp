@@ -136,7 +136,7 @@ void TFProjektplan::layoutAufbauen()
     platform::setGridLook(*Projekt_Grid,
                           {QColor(0xF9, 0xF9, 0xF9), plangitterLinien, plangitterTitel, true, false});
     // The plan grid grows with the window's height.
-    platform::anchor(*Projekt_Grid, Qt::BottomEdge, 8, 100);
+    platform::anchor(*Projekt_Grid, Qt::BottomEdge, 8, platform::Follow::Stretch, 100);
 
     // The lists and the date picker are laid over the plan cell of their column when it is entered.
     PersonenCombo = auswahlliste(plan, "PersonenCombo", platform::pixelFont("MS Sans Serif", 13, true), true);

@@ -98,7 +98,7 @@ void TFDrucken::layoutAufbauen()
     Filter_Grid->setFixedCols(1);
     platform::setGridLook(*Filter_Grid,
                           {Qt::white, QColor(0xA0, 0xA0, 0xA0), QColor(0xA6, 0xCA, 0xF0), true, true});
-    platform::anchor(*Filter_Grid, Qt::BottomEdge, 8, 60);
+    platform::anchor(*Filter_Grid, Qt::BottomEdge, 8, platform::Follow::Stretch, 60);
 
     using platform::guarded;
     for (QRadioButton* wahl : {person, status, bisDatum})
