@@ -218,6 +218,7 @@ private:
     void einstellungenSchreiben();
     bool letztesProjektLesen();
     void menueAufbauen();
+    void planSeiteAufbauen();
     void navigationAufbauen();
     void verbindungenHerstellen();
     void projektVerbindungenHerstellen();

@@ -8,7 +8,6 @@
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
 #include "platform/FindDialog.h"
-#include "platform/Fonts.h"
 #include "platform/Gestaltung.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
@@ -39,7 +38,7 @@ platform::ComboBox* auswahlliste(QWidget* seite, const char* name, const QFont& 
     // mouse in the open list is white on navy, readable on any list colour.
     if (creme)
         platform::setBackgroundColour(*liste, cremefarbe);
-    platform::setHighlightColours(*liste, QColor(0x00, 0x00, 0x80), Qt::white);
+    platform::setHighlightColours(*liste, platform::colours::navy, Qt::white);
     liste->hide();
     return liste;
 }
@@ -52,8 +51,8 @@ void TFProjektplan::layoutAufbauen()
     setWindowTitle("TARVIK");
     setCloseBox(CloseBox::RunsHandler);
     setWindowState(Qt::WindowMaximized);
-    setFont(platform::pixelFont("Tahoma", 11, false));
-    platform::setBackgroundColour(*this, QColor(0xF0, 0xF0, 0xF0));
+    setFont(platform::tahoma(11));
+    platform::setBackgroundColour(*this, platform::colours::windowFace);
     resize(1360, 760);
 
     auto* layout = new QVBoxLayout(this);
@@ -77,10 +76,21 @@ void TFProjektplan::layoutAufbauen()
         PageControl1->addTab(seite, QString());
     }
 
+    planSeiteAufbauen();
+
+    FindDialog1 = new platform::FindDialog(this);
+    FindDialog1->setFindText("l");
+}
+
+void TFProjektplan::planSeiteAufbauen()
+{
     QWidget* plan = TabSheet3;
-    const QColor plangitterLinien(0xA0, 0xA0, 0xA0);
-    const QColor plangitterTitel(0xE4, 0xE4, 0xE4);
-    plan->setFont(platform::pixelFont("Tahoma", 13, true));
+    // The plan grids: light grey titles shaded from above, no frame.
+    const auto plangitter = [](const QColor& hintergrund) {
+        return platform::GridLook{hintergrund, platform::colours::gridLines, platform::colours::panel, true,
+                                  false};
+    };
+    plan->setFont(platform::tahoma(13, true));
     navigationAufbauen();
 
     platform::labelAt(plan, "Kapitel-Liste", 244, 6);
@@ -90,11 +100,10 @@ void TFProjektplan::layoutAufbauen()
     // Until a plan is loaded the list shows five empty rows.
     Kapitel_grid->setRowCount(5);
     Kapitel_grid->setDefaultRowHeight(18);
-    Kapitel_grid->setFont(platform::pixelFont("Arial", 12, true));
+    Kapitel_grid->setFont(platform::arial(12, true));
     Kapitel_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Kapitel_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    platform::setGridLook(*Kapitel_grid,
-                          {QColor(0xF5, 0xF5, 0xF5), plangitterLinien, plangitterTitel, true, false});
+    platform::setGridLook(*Kapitel_grid, plangitter(QColor(0xF5, 0xF5, 0xF5)));
 
     einfuegen = platform::speedButtonAt(plan, "einfuegen", "Neu anlegen / Import", QRect(346, -4, 171, 26));
     entfernen = platform::speedButtonAt(plan, "entfernen", "entfernen", QRect(523, -4, 84, 26));
@@ -117,7 +126,7 @@ void TFProjektplan::layoutAufbauen()
     InfoMemo = new platform::Memo(plan);
     InfoMemo->setObjectName("InfoMemo");
     InfoMemo->setGeometry(905, 21, 396, 145);
-    InfoMemo->setFont(platform::pixelFont("MS Sans Serif", 13, true));
+    InfoMemo->setFont(platform::msSansSerif(13, true));
     platform::setBackgroundColour(*InfoMemo, Qt::white);
 
     platform::labelAt(plan, "Total ", 875, 174);
@@ -129,26 +138,22 @@ void TFProjektplan::layoutAufbauen()
     Projekt_Grid->setObjectName("Projekt_Grid");
     Projekt_Grid->setGeometry(24, 208, projektGridBreite, 383);
     Projekt_Grid->setDefaultRowHeight(18);
-    Projekt_Grid->setFont(platform::pixelFont("Arial", 13, true));
+    Projekt_Grid->setFont(platform::arial(13, true));
     Projekt_Grid->setFocusPolicy(Qt::ClickFocus);
     Projekt_Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Projekt_Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    platform::setGridLook(*Projekt_Grid,
-                          {QColor(0xF9, 0xF9, 0xF9), plangitterLinien, plangitterTitel, true, false});
+    platform::setGridLook(*Projekt_Grid, plangitter(platform::colours::listFace));
     // The plan grid grows with the window's height.
     platform::anchor(*Projekt_Grid, Qt::BottomEdge, 8, platform::Follow::Stretch, 100);
 
     // The lists and the date picker are laid over the plan cell of their column when it is entered.
-    PersonenCombo = auswahlliste(plan, "PersonenCombo", platform::pixelFont("MS Sans Serif", 13, true), true);
+    PersonenCombo = auswahlliste(plan, "PersonenCombo", platform::msSansSerif(13, true), true);
     DateTimePicker1 = new platform::DatePicker(plan);
     DateTimePicker1->setObjectName("DateTimePicker1");
     DateTimePicker1->hide();
     PrioCombo = auswahlliste(plan, "PrioCombo", plan->font(), false);
     PrioCombo->addItems({"keine", "niedrig", "normal", "hoch", "sehr hoch"});
-    StatusCombo = auswahlliste(plan, "StatusCombo", platform::pixelFont("Tahoma", 13, true), true);
-
-    FindDialog1 = new platform::FindDialog(this);
-    FindDialog1->setFindText("l");
+    StatusCombo = auswahlliste(plan, "StatusCombo", platform::tahoma(13, true), true);
 }
 
 void TFProjektplan::menueAufbauen()
@@ -196,10 +201,8 @@ void TFProjektplan::menueAufbauen()
 
 void TFProjektplan::navigationAufbauen()
 {
-    Navigation = new platform::Panel(TabSheet3);
-    Navigation->setObjectName("Navigation");
+    Navigation = platform::panel(TabSheet3, "Navigation", platform::colours::panel);
     Navigation->setGeometry(24, 6, 214, 177);
-    Navigation->setColour(QColor(0xE4, 0xE4, 0xE4));
 
     const struct
     {
@@ -219,8 +222,8 @@ void TFProjektplan::navigationAufbauen()
         label->setObjectName(l.name);
         label->setGeometry(0, l.oben, 214, 28);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setFont(platform::pixelFont("Microsoft Sans Serif", 13, true));
-        label->setColours(QColor(0xE4, 0xE4, 0xE4), Qt::black);
+        label->setFont(platform::microsoftSansSerif(13, true));
+        label->setColours(platform::colours::panel, Qt::black);
         *l.label = label;
     }
 }
