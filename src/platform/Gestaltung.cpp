@@ -100,6 +100,20 @@ QFont arial(int pixels, bool bold)
     return pixelFont(familyName(Face::Arial), pixels, bold);
 }
 
+void setWindowLook(QWidget& window, const WindowLook& look)
+{
+    window.setObjectName(look.name);
+    window.setWindowTitle(look.title);
+    if (look.font)
+        window.setFont(*look.font);
+    if (look.face)
+        setBackgroundColour(window, *look.face);
+    if (look.fixedSize)
+        window.setFixedSize(look.size);
+    else
+        window.resize(look.size);
+}
+
 QLabel* labelAt(QWidget* parent, const QString& text, int x, int y)
 {
     auto* label = new QLabel(text, parent);
@@ -163,6 +177,18 @@ Panel* leftPanel(QBoxLayout& row, const char* name, int width)
     return links;
 }
 
+QVBoxLayout* workColumn(QBoxLayout& row, const QMargins& margins, int spacing, const char* name)
+{
+    auto* teil = new QWidget(row.parentWidget());
+    if (name)
+        teil->setObjectName(name);
+    auto* spalte = new QVBoxLayout(teil);
+    spalte->setContentsMargins(margins);
+    spalte->setSpacing(spacing);
+    row.addWidget(teil, 1);
+    return spalte;
+}
+
 QVBoxLayout* buttonColumn(Panel& panel, int spacing)
 {
     auto* spalte = new QVBoxLayout(&panel);
@@ -183,11 +209,13 @@ QLabel* panelCaption(Panel& panel, const QFont& font, Qt::Alignment alignment)
     return text;
 }
 
-TitlePanel titlePanel(QWidget* parent, const char* name)
+TitlePanel titlePanel(QBoxLayout& column, const char* name)
 {
-    Panel* titel = panel(parent, name, colours::panel);
+    Panel* titel = panel(column.parentWidget(), name, colours::panel);
     titel->setFixedHeight(41);
-    return {titel, panelCaption(*titel, tahoma(16, true), Qt::AlignCenter)};
+    QLabel* caption = panelCaption(*titel, tahoma(16, true), Qt::AlignCenter);
+    column.addWidget(titel);
+    return {titel, caption};
 }
 
 void setBackgroundColour(QWidget& widget, const QColor& colour)

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QMargins>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -51,6 +52,19 @@ QFont msSansSerif(int pixels, bool bold = false);
 QFont microsoftSansSerif(int pixels, bool bold = false);
 QFont arial(int pixels, bool bold = false);
 
+// How a window starts: its object name, its caption, its font and face where they are not the
+// program's, and its size, fixed or the one it opens in.
+struct WindowLook
+{
+    const char* name;
+    QString title;
+    QSize size;
+    bool fixedSize = false;
+    std::optional<QColor> face = {};
+    std::optional<QFont> font = {};
+};
+void setWindowLook(QWidget& window, const WindowLook& look);
+
 // A caption at a place on its parent, as large as its text.
 QLabel* labelAt(QWidget* parent, const QString& text, int x, int y);
 
@@ -94,6 +108,10 @@ QHBoxLayout* windowRow(QWidget& window);
 // window's row.
 Panel* leftPanel(QBoxLayout& row, const char* name, int width);
 
+// The working part beside the left panel: a column filling the rest of the window's row, with
+// `margins` and `spacing`; the part it lays out has the object name `name` (none when null).
+QVBoxLayout* workColumn(QBoxLayout& row, const QMargins& margins, int spacing, const char* name = nullptr);
+
 // The column the left panel's buttons stand in, from 60 pixels below its top, `spacing` apart.
 QVBoxLayout* buttonColumn(Panel& panel, int spacing);
 
@@ -101,14 +119,14 @@ QVBoxLayout* buttonColumn(Panel& panel, int spacing);
 // the panel with "_Caption", between margins of 8 pixels at the sides.
 QLabel* panelCaption(Panel& panel, const QFont& font, Qt::Alignment alignment);
 
-// The grey title bar over a window's working part, 41 pixels high, its caption centred in large
-// bold letters.
+// The grey title bar at the top of a window's working part, 41 pixels high, its caption centred in
+// large bold letters.
 struct TitlePanel
 {
     Panel* panel;
     QLabel* caption;
 };
-TitlePanel titlePanel(QWidget* parent, const char* name);
+TitlePanel titlePanel(QBoxLayout& column, const char* name);
 
 // An opaque background in `colour`: a window's or label's face, an edit's or list's text area, a
 // drop-down list's box and its open list.

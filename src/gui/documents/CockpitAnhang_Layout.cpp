@@ -136,13 +136,13 @@ void TFCockpitAnhang::layoutAufbauen()
     // Return in the label field ends the label; it presses no button.
     const platform::ButtonLook knopf{fett()};
 
-    setObjectName("FCockpitAnhang");
-    setWindowTitle("Dokumente als Anhang");
     // No title-bar buttons: only "zurück" closes the window.
     setCloseBox(CloseBox::None);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    resize(clientBreite, clientHoehe);
-    platform::setBackgroundColour(*this, platform::colours::windowFace);
+    platform::setWindowLook(*this, {.name = "FCockpitAnhang",
+                                    .title = "Dokumente als Anhang",
+                                    .size = {clientBreite, clientHoehe},
+                                    .face = platform::colours::windowFace});
 
     auto* titel =
         new Malflaeche(this, platform::colours::silver, QStringLiteral("Dokumentenverwaltung"), 10, 5, false);

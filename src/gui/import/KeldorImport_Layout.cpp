@@ -20,29 +20,23 @@ const platform::ButtonLook knopf{platform::tahoma(13, true), 36};
 
 void TFKeldorImport::layoutAufbauen()
 {
-    setObjectName("FKeldorImport");
-    setWindowTitle("Daten importieren");
     // Left only through "abbrechen" or a take-over.
     setCloseBox(CloseBox::None);
-    setFont(platform::tahoma(12));
-    platform::setBackgroundColour(*this, platform::colours::windowFace);
-    resize(1000, 640);
+    platform::setWindowLook(*this, {.name = "FKeldorImport",
+                                    .title = "Daten importieren",
+                                    .size = {1000, 640},
+                                    .face = platform::colours::windowFace,
+                                    .font = platform::tahoma(12)});
 
     QHBoxLayout* layout = platform::windowRow(*this);
     linkesPanel = platform::leftPanel(*layout, "linkesPanel", 180);
     knoepfeAufbauen();
 
-    auto* rechts = new QWidget(this);
-    rechts->setObjectName("rechts");
-    auto* spalte = new QVBoxLayout(rechts);
-    spalte->setContentsMargins(12, 0, 12, 0);
-    spalte->setSpacing(6);
-    layout->addWidget(rechts, 1);
-
-    const platform::TitlePanel titel = platform::titlePanel(rechts, "Panel_Titel");
+    QVBoxLayout* spalte = platform::workColumn(*layout, QMargins(12, 0, 12, 0), 6, "rechts");
+    QWidget* rechts = spalte->parentWidget();
+    const platform::TitlePanel titel = platform::titlePanel(*spalte, "Panel_Titel");
     Panel_Titel = titel.panel;
     m_titel = titel.caption;
-    spalte->addWidget(Panel_Titel);
     spalte->addLayout(pfadzeileAufbauen(rechts));
     gitterAufbauen(rechts, *spalte);
 

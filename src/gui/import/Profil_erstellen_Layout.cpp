@@ -47,11 +47,11 @@ void TFProfil_erstellen::layoutAufbauen()
 {
     using platform::speedButtonAt;
 
-    setObjectName("FProfil_erstellen");
-    setWindowTitle("FProfil_erstellen");
-    setFont(platform::msSansSerif(11));
-    platform::setBackgroundColour(*this, platform::colours::windowFace);
-    resize(1360, 760);
+    platform::setWindowLook(*this, {.name = "FProfil_erstellen",
+                                    .title = "FProfil_erstellen",
+                                    .size = {1360, 760},
+                                    .face = platform::colours::windowFace,
+                                    .font = platform::msSansSerif(11)});
 
     QHBoxLayout* layout = platform::windowRow(*this);
     linkesPanel = platform::leftPanel(*layout, "linkesPanel", 230);

@@ -57,15 +57,9 @@ void ProjektdatenSeite::layoutAufbauen()
     GroupBox1->setFont(platform::arial(13, true));
     platform::setTextColour(*GroupBox1, Qt::black);
 
-    Label8 = platform::labelAt(GroupBox1, "Start Datum", 40, 51);
-    Label8->setObjectName("Label8");
-    Label9 = platform::labelAt(GroupBox1, "Ende Datum", 40, 86);
-    Label9->setObjectName("Label9");
-    for (QLabel* label : {Label8, Label9}) {
-        label->setFont(platform::msSansSerif(11, true));
-        platform::setTextColour(*label, navy);
-        label->adjustSize();
-    }
+    const platform::TextLook feldname{platform::msSansSerif(11, true), navy};
+    Label8 = platform::labelAt(GroupBox1, "Label8", "Start Datum", 40, 51, feldname);
+    Label9 = platform::labelAt(GroupBox1, "Label9", "Ende Datum", 40, 86, feldname);
 
     // The name travels with the project's data but is no field the user edits.
     Bez_Projekt = new QLineEdit(GroupBox1);
@@ -88,11 +82,8 @@ void ProjektdatenSeite::layoutAufbauen()
         picker->setDateRange(fruehestesProjektdatum, spaetestesProjektdatum);
     }
 
-    Label11 = platform::labelAt(this, "Historie", 56, 160);
-    Label11->setObjectName("Label11");
-    Label11->setFont(platform::tahoma(13, true));
-    platform::setTextColour(*Label11, Qt::black);
-    Label11->adjustSize();
+    Label11 =
+        platform::labelAt(this, "Label11", "Historie", 56, 160, {platform::tahoma(13, true), Qt::black});
 
     Historie_Grid = new platform::StringGrid(this);
     Historie_Grid->setObjectName("Historie_Grid");

@@ -47,13 +47,13 @@ platform::ComboBox* auswahlliste(QWidget* seite, const char* name, const QFont& 
 
 void TFProjektplan::layoutAufbauen()
 {
-    setObjectName("FProjektplan");
-    setWindowTitle("TARVIK");
     setCloseBox(CloseBox::RunsHandler);
     setWindowState(Qt::WindowMaximized);
-    setFont(platform::tahoma(11));
-    platform::setBackgroundColour(*this, platform::colours::windowFace);
-    resize(1360, 760);
+    platform::setWindowLook(*this, {.name = "FProjektplan",
+                                    .title = "TARVIK",
+                                    .size = {1360, 760},
+                                    .face = platform::colours::windowFace,
+                                    .font = platform::tahoma(11)});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

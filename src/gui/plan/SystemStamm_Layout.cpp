@@ -23,28 +23,23 @@ const platform::ButtonLook knopf{{}, 32};
 
 void TFSystemStamm::layoutAufbauen()
 {
-    setObjectName("FSystemStamm");
-    setWindowTitle("TARVIK    IT-Systeme / IT-Räume");
     // Left only through "Fertig".
     setCloseBox(CloseBox::None);
-    setFont(platform::tahoma(12));
-    platform::setBackgroundColour(*this, Qt::white);
-    resize(1000, 640);
+    platform::setWindowLook(*this, {.name = "FSystemStamm",
+                                    .title = "TARVIK    IT-Systeme / IT-Räume",
+                                    .size = {1000, 640},
+                                    .face = Qt::white,
+                                    .font = platform::tahoma(12)});
 
     QHBoxLayout* layout = platform::windowRow(*this);
     linkesPanel = platform::leftPanel(*layout, "linkesPanel", 230);
     knoepfeAufbauen();
 
-    auto* rechts = new QWidget(this);
-    auto* spalte = new QVBoxLayout(rechts);
-    spalte->setContentsMargins(0, 0, 12, 12);
-    spalte->setSpacing(8);
-    layout->addWidget(rechts, 1);
-
-    const platform::TitlePanel titel = platform::titlePanel(rechts, "Titel_Panel");
+    QVBoxLayout* spalte = platform::workColumn(*layout, QMargins(0, 0, 12, 12), 8);
+    QWidget* rechts = spalte->parentWidget();
+    const platform::TitlePanel titel = platform::titlePanel(*spalte, "Titel_Panel");
     Titel_Panel = titel.panel;
     m_titel = titel.caption;
-    spalte->addWidget(Titel_Panel);
     spalte->addLayout(felderAufbauen(rechts));
     spalte->addLayout(listeAufbauen(rechts), 1);
 }

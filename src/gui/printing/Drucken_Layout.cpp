@@ -40,12 +40,12 @@ void TFDrucken::layoutAufbauen()
 {
     using platform::pushButtonAt;
 
-    setObjectName("FDrucken");
-    setWindowTitle("sortieren / filtern / drucken");
     // Left only through "zurück".
     setCloseBox(CloseBox::None);
-    platform::setBackgroundColour(*this, platform::colours::windowFace);
-    resize(1284, 681);
+    platform::setWindowLook(*this, {.name = "FDrucken",
+                                    .title = "sortieren / filtern / drucken",
+                                    .size = {1284, 681},
+                                    .face = platform::colours::windowFace});
 
     RadioGroup1 = gruppe(this, "RadioGroup1", "Projektplan filtern", QRect(23, 12, 230, 110));
     person = regler<QRadioButton>(RadioGroup1, "person", QRect(12, 24, 210, 22));

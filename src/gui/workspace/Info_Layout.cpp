@@ -21,11 +21,10 @@ QLabel* beschriftung(QWidget* panel, const char* name, const QString& text, int 
 
 void TFInfo::layoutAufbauen()
 {
-    setObjectName("FInfo");
-    setWindowTitle("Information");
     // Closed with its close box only; no button, no resizing.
     setCloseBox(CloseBox::Normal);
-    setFixedSize(330, 150);
+    platform::setWindowLook(*this,
+                            {.name = "FInfo", .title = "Information", .size = {330, 150}, .fixedSize = true});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

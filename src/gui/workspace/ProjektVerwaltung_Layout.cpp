@@ -32,11 +32,11 @@ void TFProjektVerwaltung::layoutAufbauen()
 {
     using platform::speedButtonAt;
 
-    setObjectName("FProjektVerwaltung");
-    setWindowTitle("FProjekt Verwaltung");
     setCloseBox(CloseBox::None);
-    platform::setBackgroundColour(*this, Qt::white);
-    resize(1284, 661);
+    platform::setWindowLook(*this, {.name = "FProjektVerwaltung",
+                                    .title = "FProjekt Verwaltung",
+                                    .size = {1284, 661},
+                                    .face = Qt::white});
 
     QHBoxLayout* layout = platform::windowRow(*this);
     Navigation = platform::leftPanel(*layout, "Navigation", 361);

@@ -33,12 +33,11 @@ void TFUpdater::layoutAufbauen()
 {
     using platform::pushButtonAt;
 
-    setObjectName("FUpdater");
-    setWindowTitle("Updater");
     // Left only through "Fertig".
     setCloseBox(CloseBox::None);
-    platform::setBackgroundColour(*this, Qt::white);
-    setFixedSize(470, 330);
+    platform::setWindowLook(
+        *this,
+        {.name = "FUpdater", .title = "Updater", .size = {470, 330}, .fixedSize = true, .face = Qt::white});
 
     Label1 = platform::labelAt(this, "Label1", "eingesetzte Version", 24, 28, beschriftung);
     jetzige_Version = anzeige(this, "jetzige_Version", QRect(300, 22, 146, 26));
