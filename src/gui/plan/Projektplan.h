@@ -219,6 +219,8 @@ private:
     bool letztesProjektLesen();
     void menueAufbauen();
     void planSeiteAufbauen();
+    void kapitelAufbauen();
+    void planGitterAufbauen();
     void navigationAufbauen();
     void verbindungenHerstellen();
     void projektVerbindungenHerstellen();

@@ -43,6 +43,12 @@ platform::ComboBox* auswahlliste(QWidget* seite, const char* name, const QFont& 
     return liste;
 }
 
+// The plan grids: light grey titles shaded from above, no frame.
+platform::GridLook plangitter(const QColor& hintergrund)
+{
+    return {hintergrund, platform::colours::gridLines, platform::colours::panel, true, false};
+}
+
 } // namespace
 
 void TFProjektplan::layoutAufbauen()
@@ -85,14 +91,28 @@ void TFProjektplan::layoutAufbauen()
 void TFProjektplan::planSeiteAufbauen()
 {
     QWidget* plan = TabSheet3;
-    // The plan grids: light grey titles shaded from above, no frame.
-    const auto plangitter = [](const QColor& hintergrund) {
-        return platform::GridLook{hintergrund, platform::colours::gridLines, platform::colours::panel, true,
-                                  false};
-    };
     plan->setFont(platform::tahoma(13, true));
     navigationAufbauen();
+    kapitelAufbauen();
 
+    platform::labelAt(plan, "Für jede Maßnahme:   Aufgabendetails / Umsetzung / Notizen", 905, 0);
+    InfoMemo = new platform::Memo(plan);
+    InfoMemo->setObjectName("InfoMemo");
+    InfoMemo->setGeometry(905, 21, 396, 145);
+    InfoMemo->setFont(platform::msSansSerif(13, true));
+    platform::setBackgroundColour(*InfoMemo, Qt::white);
+
+    platform::labelAt(plan, "Total ", 875, 174);
+    Gesamt_Kosten = new QLabel(plan);
+    Gesamt_Kosten->setObjectName("Gesamt_Kosten");
+    Gesamt_Kosten->setGeometry(920, 174, 200, 18);
+
+    planGitterAufbauen();
+}
+
+void TFProjektplan::kapitelAufbauen()
+{
+    QWidget* plan = TabSheet3;
     platform::labelAt(plan, "Kapitel-Liste", 244, 6);
     Kapitel_grid = new platform::StringGrid(m_projekt.kapitel(), plan);
     Kapitel_grid->setObjectName("Kapitel_grid");
@@ -121,19 +141,11 @@ void TFProjektplan::planSeiteAufbauen()
     doppelklick->setGeometry(718, 141, 180, 2 * doppelklick->fontMetrics().lineSpacing());
     for (platform::SpeedButton* b : {einfuegen, entfernen})
         b->setEnabled(false);
+}
 
-    platform::labelAt(plan, "Für jede Maßnahme:   Aufgabendetails / Umsetzung / Notizen", 905, 0);
-    InfoMemo = new platform::Memo(plan);
-    InfoMemo->setObjectName("InfoMemo");
-    InfoMemo->setGeometry(905, 21, 396, 145);
-    InfoMemo->setFont(platform::msSansSerif(13, true));
-    platform::setBackgroundColour(*InfoMemo, Qt::white);
-
-    platform::labelAt(plan, "Total ", 875, 174);
-    Gesamt_Kosten = new QLabel(plan);
-    Gesamt_Kosten->setObjectName("Gesamt_Kosten");
-    Gesamt_Kosten->setGeometry(920, 174, 200, 18);
-
+void TFProjektplan::planGitterAufbauen()
+{
+    QWidget* plan = TabSheet3;
     Projekt_Grid = new platform::StringGrid(m_projekt.plan(), plan);
     Projekt_Grid->setObjectName("Projekt_Grid");
     Projekt_Grid->setGeometry(24, 208, projektGridBreite, 383);

@@ -30,8 +30,6 @@ TFProjektVerwaltung::TFProjektVerwaltung(QWidget* parent) : platform::Form(paren
 
 void TFProjektVerwaltung::layoutAufbauen()
 {
-    using platform::speedButtonAt;
-
     setCloseBox(CloseBox::None);
     platform::setWindowLook(*this, {.name = "FProjektVerwaltung",
                                     .title = "FProjekt Verwaltung",
@@ -40,6 +38,15 @@ void TFProjektVerwaltung::layoutAufbauen()
 
     QHBoxLayout* layout = platform::windowRow(*this);
     Navigation = platform::leftPanel(*layout, "Navigation", 361);
+    navigationAufbauen();
+    listeAufbauen(*layout);
+    verbindungenHerstellen();
+}
+
+void TFProjektVerwaltung::navigationAufbauen()
+{
+    using platform::speedButtonAt;
+
     platform::labelAt(Navigation, nullptr, "Neue Projektbezeichnung", 15, 14,
                       {platform::microsoftSansSerif(11, true), platform::colours::navy});
     Neu_Projekt = new QLineEdit(Navigation);
@@ -63,11 +70,14 @@ void TFProjektVerwaltung::layoutAufbauen()
     holen = speedButtonAt(Navigation, "holen", "Projekt öffnen", QRect(65, 288, 211, 36), knopf);
     Fertig = speedButtonAt(Navigation, "Fertig", "Fertig", QRect(0, 477, 361, 39), knopf);
     platform::setTextColour(*Fertig, Qt::blue);
+}
 
+void TFProjektVerwaltung::listeAufbauen(QHBoxLayout& layout)
+{
     // The list keeps its distance to the window's edges when the window is resized.
     auto* listenRand = new QVBoxLayout;
     listenRand->setContentsMargins(39, 37, 8, 8);
-    layout->addLayout(listenRand, 1);
+    layout.addLayout(listenRand, 1);
     ProjektBox = new QListWidget(this);
     ProjektBox->setObjectName("ProjektBox");
     ProjektBox->setFrameShape(QFrame::NoFrame);
@@ -77,7 +87,10 @@ void TFProjektVerwaltung::layoutAufbauen()
     ProjektBox->setItemDelegate(new ProjektVerwaltungZeichner(ProjektBox));
     platform::setBackgroundColour(*ProjektBox, platform::colours::listFace);
     listenRand->addWidget(ProjektBox);
+}
 
+void TFProjektVerwaltung::verbindungenHerstellen()
+{
     connect(hinzufuegen, &platform::SpeedButton::clicked, this,
             platform::guarded(this, &TFProjektVerwaltung::hinzufuegenClick));
     connect(entfernen, &platform::SpeedButton::clicked, this,
