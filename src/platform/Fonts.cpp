@@ -80,6 +80,21 @@ void ersetzenWennFehlend(const QString& familie, const QStringList& stellvertret
 
 } // namespace
 
+QString familyName(Face face)
+{
+    switch (face) {
+    case Face::Tahoma:
+        return QStringLiteral("Tahoma");
+    case Face::MsSansSerif:
+        return QStringLiteral("MS Sans Serif");
+    case Face::MicrosoftSansSerif:
+        return QStringLiteral("Microsoft Sans Serif");
+    case Face::Arial:
+        break;
+    }
+    return QStringLiteral("Arial");
+}
+
 QFont pixelFont(const QString& family, int pixels, bool bold)
 {
     QFont font(family);
@@ -134,11 +149,11 @@ void installWindowsFonts(const QString& folder)
         }
     }
     const QString liberation = QStringLiteral("Liberation Sans");
-    const QString tahoma = QStringLiteral("Tahoma");
-    ersetzenWennFehlend(QStringLiteral("Arial"), {liberation}, registriert);
+    const QString tahoma = familyName(Face::Tahoma);
+    ersetzenWennFehlend(familyName(Face::Arial), {liberation}, registriert);
     ersetzenWennFehlend(tahoma, {liberation}, registriert);
-    ersetzenWennFehlend(QStringLiteral("MS Sans Serif"), {tahoma, liberation}, registriert);
-    ersetzenWennFehlend(QStringLiteral("Microsoft Sans Serif"), {tahoma, liberation}, registriert);
+    ersetzenWennFehlend(familyName(Face::MsSansSerif), {tahoma, liberation}, registriert);
+    ersetzenWennFehlend(familyName(Face::MicrosoftSansSerif), {tahoma, liberation}, registriert);
 }
 
 } // namespace platform

@@ -5,6 +5,18 @@
 
 namespace platform {
 
+// The faces the windows are drawn in.
+enum class Face
+{
+    Tahoma,
+    MsSansSerif,
+    MicrosoftSansSerif,
+    Arial
+};
+
+// The family name a face is asked for by.
+QString familyName(Face face);
+
 // A font given, as the window layouts give it, by family and character height in pixels.
 QFont pixelFont(const QString& family, int pixels, bool bold = false);
 

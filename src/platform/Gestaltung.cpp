@@ -1,5 +1,6 @@
 #include "platform/Gestaltung.h"
 
+#include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 
@@ -8,9 +9,11 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -22,8 +25,8 @@ namespace {
 class Anker : public QObject
 {
 public:
-    Anker(QWidget& control, Qt::Edge edge, int distance, int minimumExtent)
-        : QObject(&control), m_control(control), m_edge(edge), m_abstand(distance),
+    Anker(QWidget& control, Qt::Edge edge, int distance, Follow how, int minimumExtent)
+        : QObject(&control), m_control(control), m_edge(edge), m_abstand(distance), m_wie(how),
           m_mindestens(minimumExtent)
     {
         control.parentWidget()->installEventFilter(this);
@@ -42,19 +45,74 @@ private:
     {
         const QWidget* parent = m_control.parentWidget();
         const QRect ort = m_control.geometry();
-        if (m_edge == Qt::RightEdge)
-            m_control.resize(std::max(m_mindestens, parent->width() - m_abstand - ort.x()), ort.height());
-        else if (m_edge == Qt::BottomEdge)
-            m_control.resize(ort.width(), std::max(m_mindestens, parent->height() - m_abstand - ort.y()));
+        const bool rechts = m_edge == Qt::RightEdge;
+        const int kante = rechts ? parent->width() - m_abstand : parent->height() - m_abstand;
+        if (m_wie == Follow::Move && rechts)
+            m_control.move(kante - ort.width(), ort.y());
+        else if (m_wie == Follow::Move)
+            m_control.move(ort.x(), kante - ort.height());
+        else if (rechts)
+            m_control.resize(std::max(m_mindestens, kante - ort.x()), ort.height());
+        else
+            m_control.resize(ort.width(), std::max(m_mindestens, kante - ort.y()));
     }
 
     QWidget& m_control;
     Qt::Edge m_edge;
     int m_abstand;
+    Follow m_wie;
     int m_mindestens;
 };
 
+// Gives a button its name, its window's button look and, when it has one, its place.
+template <typename Button>
+Button* knopf(Button* button, const char* name, const ButtonLook& look, const QRect& place)
+{
+    button->setObjectName(name);
+    if (look.font)
+        button->setFont(*look.font);
+    if (look.minimumHeight > 0)
+        button->setMinimumHeight(look.minimumHeight);
+    if (place.isValid())
+        button->setGeometry(place);
+    return button;
+}
+
 } // namespace
+
+QFont tahoma(int pixels, bool bold)
+{
+    return pixelFont(familyName(Face::Tahoma), pixels, bold);
+}
+
+QFont msSansSerif(int pixels, bool bold)
+{
+    return pixelFont(familyName(Face::MsSansSerif), pixels, bold);
+}
+
+QFont microsoftSansSerif(int pixels, bool bold)
+{
+    return pixelFont(familyName(Face::MicrosoftSansSerif), pixels, bold);
+}
+
+QFont arial(int pixels, bool bold)
+{
+    return pixelFont(familyName(Face::Arial), pixels, bold);
+}
+
+void setWindowLook(QWidget& window, const WindowLook& look)
+{
+    window.setObjectName(look.name);
+    window.setWindowTitle(look.title);
+    if (look.font)
+        window.setFont(*look.font);
+    if (look.face)
+        setBackgroundColour(window, *look.face);
+    if (look.fixedSize)
+        window.setFixedSize(look.size);
+    else
+        window.resize(look.size);
+}
 
 QLabel* labelAt(QWidget* parent, const QString& text, int x, int y)
 {
@@ -64,27 +122,100 @@ QLabel* labelAt(QWidget* parent, const QString& text, int x, int y)
     return label;
 }
 
-SpeedButton* speedButton(QWidget* parent, const char* name, const QString& text)
+QLabel* labelAt(QWidget* parent, const char* name, const QString& text, int x, int y, const TextLook& look)
 {
-    auto* button = new SpeedButton(text, parent);
-    button->setObjectName(name);
-    return button;
+    QLabel* label = labelAt(parent, text, x, y);
+    if (name)
+        label->setObjectName(name);
+    label->setFont(look.font);
+    if (look.colour)
+        setTextColour(*label, *look.colour);
+    label->adjustSize();
+    return label;
 }
 
-SpeedButton* speedButtonAt(QWidget* parent, const char* name, const QString& text, const QRect& place)
+SpeedButton* speedButton(QWidget* parent, const char* name, const QString& text, const ButtonLook& look)
 {
-    SpeedButton* button = speedButton(parent, name, text);
-    button->setGeometry(place);
-    return button;
+    return knopf(new SpeedButton(text, parent), name, look, QRect());
 }
 
-QPushButton* pushButtonAt(QWidget* parent, const char* name, const QString& text, const QRect& place)
+SpeedButton* speedButtonAt(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                           const ButtonLook& look)
 {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
+    return knopf(new SpeedButton(text, parent), name, look, place);
+}
+
+QPushButton* pushButtonAt(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                          const ButtonLook& look)
+{
+    QPushButton* button = knopf(new QPushButton(text, parent), name, look, place);
     button->setAutoDefault(false);
     return button;
+}
+
+Panel* panel(QWidget* parent, const char* name, const QColor& colour)
+{
+    auto* p = new Panel(parent);
+    p->setObjectName(name);
+    p->setColour(colour);
+    return p;
+}
+
+QHBoxLayout* windowRow(QWidget& window)
+{
+    auto* row = new QHBoxLayout(&window);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    return row;
+}
+
+Panel* leftPanel(QBoxLayout& row, const char* name, int width)
+{
+    Panel* links = panel(row.parentWidget(), name, colours::panel);
+    links->setFixedWidth(width);
+    row.addWidget(links);
+    return links;
+}
+
+QVBoxLayout* workColumn(QBoxLayout& row, const QMargins& margins, int spacing, const char* name)
+{
+    auto* teil = new QWidget(row.parentWidget());
+    if (name)
+        teil->setObjectName(name);
+    auto* spalte = new QVBoxLayout(teil);
+    spalte->setContentsMargins(margins);
+    spalte->setSpacing(spacing);
+    row.addWidget(teil, 1);
+    return spalte;
+}
+
+QVBoxLayout* buttonColumn(Panel& panel, int spacing)
+{
+    auto* spalte = new QVBoxLayout(&panel);
+    spalte->setContentsMargins(12, 60, 12, 12);
+    spalte->setSpacing(spacing);
+    return spalte;
+}
+
+QLabel* panelCaption(Panel& panel, const QFont& font, Qt::Alignment alignment)
+{
+    auto* layout = new QHBoxLayout(&panel);
+    layout->setContentsMargins(8, 0, 8, 0);
+    auto* text = new QLabel(&panel);
+    text->setObjectName(panel.objectName() + QStringLiteral("_Caption"));
+    text->setFont(font);
+    text->setAlignment(alignment);
+    layout->addWidget(text);
+    return text;
+}
+
+TitlePanel titlePanel(QBoxLayout& column, const char* name)
+{
+    Panel* titel = panel(column.parentWidget(), name, colours::panel);
+    titel->setFixedHeight(41);
+    QLabel* caption = panelCaption(*titel, tahoma(16, true), Qt::AlignCenter);
+    column.addWidget(titel);
+    return {titel, caption};
 }
 
 void setBackgroundColour(QWidget& widget, const QColor& colour)
@@ -140,20 +271,19 @@ void setGridLook(StringGrid& grid, const GridLook& look)
 {
     setBackgroundColour(grid, look.background);
     const QString titelHintergrund =
-        look.shadedTitles
-            ? QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #c0c0c0, stop:1 %1)")
-                  .arg(look.titleCells.name())
-            : look.titleCells.name();
+        look.shadedTitles ? QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
+                                .arg(colours::silver.name(), look.titleCells.name())
+                          : look.titleCells.name();
     grid.setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; %2 }"
                                       "QHeaderView::section { background-color: %3; border: 1px solid %1; }")
                            .arg(look.lines.name(), look.frame ? QString() : QStringLiteral("border: none;"),
                                 titelHintergrund));
 }
 
-void anchor(QWidget& control, Qt::Edge edge, int distance, int minimumExtent)
+void anchor(QWidget& control, Qt::Edge edge, int distance, Follow how, int minimumExtent)
 {
     Q_ASSERT(edge == Qt::RightEdge || edge == Qt::BottomEdge);
-    new Anker(control, edge, distance, minimumExtent);
+    new Anker(control, edge, distance, how, minimumExtent);
 }
 
 } // namespace platform

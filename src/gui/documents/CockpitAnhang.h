@@ -84,11 +84,12 @@ public:
 
 protected:
     void activated() override;
-    // The list and the bottom bar follow the window's size.
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void layoutAufbauen();
+    void felderAufbauen();
+    void listeAufbauen();
+    void verbindungenHerstellen();
     void zeileZeigen(QTreeWidgetItem* item, const anhang::Zeile& zeile);
     anhang::Zeile zeileLesen(const QTreeWidgetItem* item) const;
     // The folder file list, read again from the store folder.

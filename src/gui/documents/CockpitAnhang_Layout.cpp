@@ -2,7 +2,6 @@
 // title and refresh button.
 #include "gui/documents/CockpitAnhang.h"
 
-#include "platform/Fonts.h"
 #include "platform/Gestaltung.h"
 #include "platform/Guard.h"
 #include "platform/OneLineValidator.h"
@@ -23,7 +22,6 @@
 
 namespace {
 
-const QColor navy(0x00, 0x00, 0x80);
 const int clientBreite = 1284;
 const int clientHoehe = 681;
 const int listeOben = 255;
@@ -32,7 +30,7 @@ const int leisteHoehe = 36;
 
 QFont fett()
 {
-    return platform::pixelFont(QStringLiteral("MS Sans Serif"), 11, true);
+    return platform::msSansSerif(11, true);
 }
 
 // A painted area: a gradient from white at the top to `unten`, and a caption on it. A press of any
@@ -57,7 +55,7 @@ protected:
         verlauf.setColorAt(0, Qt::white);
         verlauf.setColorAt(1, m_unten);
         painter.fillRect(rect(), verlauf);
-        QFont schrift(QStringLiteral("Arial"));
+        QFont schrift(platform::familyName(platform::Face::Arial));
         schrift.setPointSize(m_punkt);
         schrift.setBold(true);
         painter.setFont(schrift);
@@ -117,12 +115,7 @@ protected:
 
 QLabel* feldname(QWidget* parent, const char* name, const QString& text, int x, int y)
 {
-    QLabel* label = platform::labelAt(parent, text, x, y);
-    label->setObjectName(name);
-    label->setFont(fett());
-    platform::setTextColour(*label, navy);
-    label->adjustSize();
-    return label;
+    return platform::labelAt(parent, name, text, x, y, {fett(), platform::colours::navy});
 }
 
 QLabel* anzeige(QWidget* parent, const char* name, int x, int y, bool fettSchrift = true)
@@ -135,37 +128,68 @@ QLabel* anzeige(QWidget* parent, const char* name, int x, int y, bool fettSchrif
     return label;
 }
 
-QPushButton* knopf(QWidget* parent, const char* name, const QString& text, const QRect& ort)
-{
-    // Return in the label field ends the label; it presses no button.
-    QPushButton* button = platform::pushButtonAt(parent, name, text, ort);
-    button->setFont(fett());
-    return button;
-}
-
 } // namespace
 
 void TFCockpitAnhang::layoutAufbauen()
 {
-    using platform::guarded;
+    using platform::pushButtonAt;
+    // Return in the label field ends the label; it presses no button.
+    const platform::ButtonLook knopf{fett()};
 
-    setObjectName("FCockpitAnhang");
-    setWindowTitle("Dokumente als Anhang");
     // No title-bar buttons: only "zurück" closes the window.
     setCloseBox(CloseBox::None);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    resize(clientBreite, clientHoehe);
-    platform::setBackgroundColour(*this, QColor(0xF0, 0xF0, 0xF0));
+    platform::setWindowLook(*this, {.name = "FCockpitAnhang",
+                                    .title = "Dokumente als Anhang",
+                                    .size = {clientBreite, clientHoehe},
+                                    .face = platform::colours::windowFace});
 
     auto* titel =
-        new Malflaeche(this, QColor(0xC0, 0xC0, 0xC0), QStringLiteral("Dokumentenverwaltung"), 10, 5, false);
+        new Malflaeche(this, platform::colours::silver, QStringLiteral("Dokumentenverwaltung"), 10, 5, false);
     titel->setObjectName("Paintboxl_Title");
     titel->setGeometry(0, 0, clientBreite, 26);
+    platform::anchor(*titel, Qt::RightEdge, 0);
     Paintboxl_Title = titel;
 
-    Panel1 = new platform::Panel(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setColour(Qt::white);
+    felderAufbauen();
+
+    auto* aktualisieren = new Malflaeche(this, platform::colours::lightBlue,
+                                         QStringLiteral("Dokumente aktualisieren"), 12, 10, true);
+    aktualisieren->setObjectName("PaintBox1");
+    aktualisieren->setGeometry(846, 40, 155, 66);
+    aktualisieren->gedrueckt = [this] { platform::runCommand([this] { PaintBox1MouseDown(); }); };
+    PaintBox1 = aktualisieren;
+
+    zurueck = platform::speedButtonAt(this, "zurueck", "zurück", QRect(1160, 40, 116, 51),
+                                      {platform::msSansSerif(19, true)});
+    platform::setTextColour(*zurueck, Qt::blue);
+
+    Button1 = pushButtonAt(this, "Button1", "einfügen", QRect(8, 225, 90, 25), knopf);
+    Button2 = pushButtonAt(this, "Button2", "entfernen", QRect(104, 224, 82, 25), knopf);
+    Button3 = pushButtonAt(this, "Button3", "Kopie anzeigen", QRect(192, 224, 135, 25), knopf);
+    Button4 = pushButtonAt(this, "Button4", "Original anzeigen", QRect(333, 224, 140, 25), knopf);
+
+    listeAufbauen();
+
+    Panel2 = new platform::Panel(this);
+    Panel2->setObjectName("Panel2");
+    Panel2->setGeometry(0, 0, clientBreite, leisteHoehe);
+    // The bar stays across the window's bottom.
+    platform::anchor(*Panel2, Qt::RightEdge, 0);
+    platform::anchor(*Panel2, Qt::BottomEdge, 0, platform::Follow::Move);
+    CheckBox1 = new QCheckBox("Alles markieren / aufheben", Panel2);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox1->setFont(fett());
+    CheckBox1->move(8, 9);
+    CheckBox1->adjustSize();
+    drucken = pushButtonAt(Panel2, "drucken", "markierte drucken", QRect(260, 5, 140, 25), knopf);
+
+    verbindungenHerstellen();
+}
+
+void TFCockpitAnhang::felderAufbauen()
+{
+    Panel1 = platform::panel(this, "Panel1", Qt::white);
     Panel1->setGeometry(15, 40, 811, 136);
     Label1 = feldname(Panel1, "Label1", "Bezeichnung", 12, 14);
     Anhang_Bez = new QLineEdit(Panel1);
@@ -180,25 +204,16 @@ void TFCockpitAnhang::layoutAufbauen()
     Label5 = feldname(Panel1, "Label5", "Hinweis", 12, 106);
     Hinweis_Panel = anzeige(Panel1, "Hinweis_Panel", 160, 106, false);
     Hinweis_Panel->resize(341, 16);
+}
 
-    auto* aktualisieren =
-        new Malflaeche(this, QColor(166, 202, 240), QStringLiteral("Dokumente aktualisieren"), 12, 10, true);
-    aktualisieren->setObjectName("PaintBox1");
-    aktualisieren->setGeometry(846, 40, 155, 66);
-    aktualisieren->gedrueckt = [this] { platform::runCommand([this] { PaintBox1MouseDown(); }); };
-    PaintBox1 = aktualisieren;
-
-    zurueck = platform::speedButtonAt(this, "zurueck", "zurück", QRect(1160, 40, 116, 51));
-    zurueck->setFont(platform::pixelFont(QStringLiteral("MS Sans Serif"), 19, true));
-    platform::setTextColour(*zurueck, Qt::blue);
-
-    Button1 = knopf(this, "Button1", "einfügen", QRect(8, 225, 90, 25));
-    Button2 = knopf(this, "Button2", "entfernen", QRect(104, 224, 82, 25));
-    Button3 = knopf(this, "Button3", "Kopie anzeigen", QRect(192, 224, 135, 25));
-    Button4 = knopf(this, "Button4", "Original anzeigen", QRect(333, 224, 140, 25));
-
+void TFCockpitAnhang::listeAufbauen()
+{
     auto* liste = new Dokumentenliste(this);
     liste->setObjectName("Anhang_ListView");
+    // The list grows with the window, the buttons above it and the bar below it staying as they are.
+    liste->move(8, listeOben);
+    platform::anchor(*liste, Qt::RightEdge, 8);
+    platform::anchor(*liste, Qt::BottomEdge, listeAbstandUnten);
     liste->setFont(fett());
     liste->setColumnCount(7);
     liste->setHeaderLabels({"Datei", "Bezeichnung", "Kopier Datum", "Original Datum", "Status", "Orig Pfad ",
@@ -220,19 +235,11 @@ void TFCockpitAnhang::layoutAufbauen()
                                         "QTreeView::item:selected { background: #0078d7; color: white; }"));
     liste->doppelklick = [this] { platform::runCommand([this] { Anhang_anzeigenClick(); }); };
     Anhang_ListView = liste;
+}
 
-    Panel2 = new platform::Panel(this);
-    Panel2->setObjectName("Panel2");
-    CheckBox1 = new QCheckBox("Alles markieren / aufheben", Panel2);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->setFont(fett());
-    CheckBox1->move(8, 9);
-    CheckBox1->adjustSize();
-    drucken = knopf(Panel2, "drucken", "markierte drucken", QRect(260, 5, 140, 25));
-
-    platform::Form::resize(clientBreite, clientHoehe);
-    resizeEvent(nullptr);
-
+void TFCockpitAnhang::verbindungenHerstellen()
+{
+    using platform::guarded;
     connect(Anhang_ListView, &QTreeWidget::itemSelectionChanged, this, [this] {
         const QList<QTreeWidgetItem*> gewaehlt = Anhang_ListView->selectedItems();
         if (!gewaehlt.isEmpty())
@@ -247,14 +254,4 @@ void TFCockpitAnhang::layoutAufbauen()
     connect(Button3, &QPushButton::clicked, this, guarded(this, &TFCockpitAnhang::Anhang_anzeigenClick));
     connect(Button4, &QPushButton::clicked, this, guarded(this, &TFCockpitAnhang::Orig_anzeigenClick));
     connect(drucken, &QPushButton::clicked, this, guarded(this, &TFCockpitAnhang::druckenClick));
-}
-
-void TFCockpitAnhang::resizeEvent(QResizeEvent* event)
-{
-    if (event)
-        platform::Form::resizeEvent(event);
-    Paintboxl_Title->setGeometry(0, 0, width(), 26);
-    Anhang_ListView->setGeometry(8, listeOben, std::max(1, width() - 16),
-                                 std::max(1, height() - listeOben - listeAbstandUnten));
-    Panel2->setGeometry(0, height() - leisteHoehe, width(), leisteHoehe);
 }

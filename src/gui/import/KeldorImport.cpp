@@ -7,6 +7,7 @@
 #include "platform/ComboBox.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/Gestaltung.h"
 #include "platform/Guard.h"
 #include "platform/IniFile.h"
 #include "platform/Panel.h"
@@ -222,16 +223,16 @@ void TFKeldorImport::Import_GridDrawCell(QPainter* painter, int col, int row, co
         case Qt::PartiallyChecked:
             // Greyed: a disabled, empty box on grey, so it stands apart from an unticked one.
             box.state = QStyle::State_Off;
-            box.palette.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-            box.palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+            box.palette.setColor(QPalette::Base, platform::colours::silver);
+            box.palette.setColor(QPalette::Window, platform::colours::silver);
             break;
         }
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, Import_Grid);
         return;
     }
     if (col == spalteArt && row == Import_Grid->row() && col == Import_Grid->col()) {
-        painter->fillRect(rect, QColor(0xA6, 0xCA, 0xF0));
-        QFont schrift(QStringLiteral("Arial"), 9);
+        painter->fillRect(rect, platform::colours::lightBlue);
+        QFont schrift(platform::familyName(platform::Face::Arial), 9);
         schrift.setBold(true);
         painter->save();
         painter->setFont(schrift);

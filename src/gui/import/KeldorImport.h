@@ -6,8 +6,10 @@
 
 class QCheckBox;
 class QLabel;
+class QLayout;
 class QPainter;
 class QRect;
+class QVBoxLayout;
 
 namespace platform {
 class ComboBox;
@@ -73,6 +75,9 @@ protected:
 
 private:
     void layoutAufbauen();
+    void knoepfeAufbauen();
+    QLayout* pfadzeileAufbauen(QWidget* rechts);
+    void gitterAufbauen(QWidget* rechts, QVBoxLayout& spalte);
     void verbindungenHerstellen();
     void Import_GridDrawCell(QPainter* painter, int col, int row, const QRect& rect);
     void Import_GridMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);

@@ -2,7 +2,6 @@
 #include "gui/import/KeldorImport.h"
 
 #include "platform/ComboBox.h"
-#include "platform/Fonts.h"
 #include "platform/Gestaltung.h"
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
@@ -15,94 +14,80 @@
 
 namespace {
 
-const QColor hellgrau(0xE4, 0xE4, 0xE4);
-
-platform::SpeedButton* knopf(QWidget* eltern, const char* name, const QString& text)
-{
-    platform::SpeedButton* button = platform::speedButton(eltern, name, text);
-    button->setMinimumHeight(36);
-    button->setFont(platform::pixelFont("Tahoma", 13, true));
-    return button;
-}
-
-// A panel showing one line of text, as the old panels showed their caption.
-QLabel* beschriftetesPanel(platform::Panel* panel, const QFont& schrift, Qt::Alignment ausrichtung)
-{
-    auto* layout = new QHBoxLayout(panel);
-    layout->setContentsMargins(8, 0, 8, 0);
-    auto* text = new QLabel(panel);
-    text->setFont(schrift);
-    text->setAlignment(ausrichtung);
-    layout->addWidget(text);
-    return text;
-}
+const platform::ButtonLook knopf{platform::tahoma(13, true), 36};
 
 } // namespace
 
 void TFKeldorImport::layoutAufbauen()
 {
-    setObjectName("FKeldorImport");
-    setWindowTitle("Daten importieren");
     // Left only through "abbrechen" or a take-over.
     setCloseBox(CloseBox::None);
-    setFont(platform::pixelFont("Tahoma", 12));
-    platform::setBackgroundColour(*this, QColor(0xF0, 0xF0, 0xF0));
-    resize(1000, 640);
+    platform::setWindowLook(*this, {.name = "FKeldorImport",
+                                    .title = "Daten importieren",
+                                    .size = {1000, 640},
+                                    .face = platform::colours::windowFace,
+                                    .font = platform::tahoma(12)});
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QHBoxLayout* layout = platform::windowRow(*this);
+    linkesPanel = platform::leftPanel(*layout, "linkesPanel", 180);
+    knoepfeAufbauen();
 
-    linkesPanel = new platform::Panel(this);
-    linkesPanel->setObjectName("linkesPanel");
-    linkesPanel->setColour(hellgrau);
-    linkesPanel->setFixedWidth(180);
-    auto* links = new QVBoxLayout(linkesPanel);
-    links->setContentsMargins(12, 60, 12, 12);
-    links->setSpacing(16);
-    abbrechen = knopf(linkesPanel, "abbrechen", "abbrechen");
+    QVBoxLayout* spalte = platform::workColumn(*layout, QMargins(12, 0, 12, 0), 6, "rechts");
+    QWidget* rechts = spalte->parentWidget();
+    const platform::TitlePanel titel = platform::titlePanel(*spalte, "Panel_Titel");
+    Panel_Titel = titel.panel;
+    m_titel = titel.caption;
+    spalte->addLayout(pfadzeileAufbauen(rechts));
+    gitterAufbauen(rechts, *spalte);
+
+    Art_Combo = new platform::ComboBox(rechts);
+    Art_Combo->setObjectName("Art_Combo");
+    Art_Combo->setFont(platform::tahoma(12, true));
+    platform::setTextColour(*Art_Combo, Qt::blue);
+    Art_Combo->hide();
+
+    unteresPanel = new platform::Panel(rechts);
+    unteresPanel->setObjectName("unteresPanel");
+    unteresPanel->setFixedHeight(36);
+    CheckBox1 = new QCheckBox("alle markieren / aufheben", unteresPanel);
+    CheckBox1->setObjectName("CheckBox1");
+    CheckBox1->adjustSize();
+    CheckBox1->move(Import_Grid->frameWidth() + 400, 8);
+    spalte->addWidget(unteresPanel);
+}
+
+void TFKeldorImport::knoepfeAufbauen()
+{
+    QVBoxLayout* links = platform::buttonColumn(*linkesPanel, 16);
+    abbrechen = platform::speedButton(linkesPanel, "abbrechen", "abbrechen", knopf);
     platform::setTextColour(*abbrechen, Qt::red);
-    uebernehmen = knopf(linkesPanel, "uebernehmen", "markierte Daten\nübernehmen");
-    uebernehmen->setMinimumHeight(52);
+    uebernehmen =
+        platform::speedButton(linkesPanel, "uebernehmen", "markierte Daten\nübernehmen", {knopf.font, 52});
     platform::setTextColour(*uebernehmen, Qt::blue);
     links->addWidget(abbrechen);
     links->addWidget(uebernehmen);
     links->addStretch(1);
-    layout->addWidget(linkesPanel);
+}
 
-    auto* rechts = new QWidget(this);
-    rechts->setObjectName("rechts");
-    auto* spalte = new QVBoxLayout(rechts);
-    spalte->setContentsMargins(12, 0, 12, 0);
-    spalte->setSpacing(6);
-    layout->addWidget(rechts, 1);
-
-    Panel_Titel = new platform::Panel(rechts);
-    Panel_Titel->setObjectName("Panel_Titel");
-    Panel_Titel->setColour(hellgrau);
-    Panel_Titel->setFixedHeight(41);
-    m_titel = beschriftetesPanel(Panel_Titel, platform::pixelFont("Tahoma", 16, true), Qt::AlignCenter);
-    m_titel->setObjectName("Panel_Titel_Caption");
-    spalte->addWidget(Panel_Titel);
-
+QLayout* TFKeldorImport::pfadzeileAufbauen(QWidget* rechts)
+{
     auto* pfadzeile = new QHBoxLayout;
     pfadzeile->setSpacing(8);
-    Panel_Pfad = new platform::Panel(rechts);
-    Panel_Pfad->setObjectName("Panel_Pfad");
-    Panel_Pfad->setColour(Qt::white);
+    Panel_Pfad = platform::panel(rechts, "Panel_Pfad", Qt::white);
     Panel_Pfad->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel_Pfad->setFixedHeight(28);
-    m_pfad =
-        beschriftetesPanel(Panel_Pfad, platform::pixelFont("Tahoma", 12), Qt::AlignLeft | Qt::AlignVCenter);
-    m_pfad->setObjectName("Panel_Pfad_Caption");
+    m_pfad = platform::panelCaption(*Panel_Pfad, platform::tahoma(12), Qt::AlignLeft | Qt::AlignVCenter);
     pfadzeile->addWidget(Panel_Pfad, 1);
     suche_Verz_Button = new platform::SpeedButton("suche KELDOR-Verz", rechts);
     suche_Verz_Button->setObjectName("suche_Verz_Button");
     suche_Verz_Button->setMinimumHeight(28);
     suche_Verz_Button->setMinimumWidth(150);
     pfadzeile->addWidget(suche_Verz_Button);
-    spalte->addLayout(pfadzeile);
+    return pfadzeile;
+}
 
+void TFKeldorImport::gitterAufbauen(QWidget* rechts, QVBoxLayout& spalte)
+{
     Import_Grid = new platform::StringGrid(rechts);
     Import_Grid->setObjectName("Import_Grid");
     Import_Grid->setColCount(3);
@@ -110,7 +95,7 @@ void TFKeldorImport::layoutAufbauen()
     Import_Grid->setFixedCols(1);
     Import_Grid->setEditingEnabled(false);
     Import_Grid->setDefaultRowHeight(20);
-    Import_Grid->setFont(platform::pixelFont("Tahoma", 12, true));
+    Import_Grid->setFont(platform::tahoma(12, true));
     Import_Grid->setColWidth(0, 400);
     Import_Grid->setColWidth(1, 50);
     Import_Grid->setColWidth(2, 300);
@@ -136,21 +121,6 @@ void TFKeldorImport::layoutAufbauen()
     Label1 = ueberschrift("Label1", "Bezeichnung", rand + 4, false);
     Label2 = ueberschrift("Label2", "Übernehmen", rand + 400 + 25, true);
     Label3 = ueberschrift("Label3", "Auswahl der Art", rand + 450 + 150, true);
-    spalte->addWidget(ueberschriften);
-    spalte->addWidget(Import_Grid, 1, Qt::AlignLeft);
-
-    Art_Combo = new platform::ComboBox(rechts);
-    Art_Combo->setObjectName("Art_Combo");
-    Art_Combo->setFont(platform::pixelFont("Tahoma", 12, true));
-    platform::setTextColour(*Art_Combo, Qt::blue);
-    Art_Combo->hide();
-
-    unteresPanel = new platform::Panel(rechts);
-    unteresPanel->setObjectName("unteresPanel");
-    unteresPanel->setFixedHeight(36);
-    CheckBox1 = new QCheckBox("alle markieren / aufheben", unteresPanel);
-    CheckBox1->setObjectName("CheckBox1");
-    CheckBox1->adjustSize();
-    CheckBox1->move(rand + 400, 8);
-    spalte->addWidget(unteresPanel);
+    spalte.addWidget(ueberschriften);
+    spalte.addWidget(Import_Grid, 1, Qt::AlignLeft);
 }

@@ -79,6 +79,8 @@ protected:
 
 private:
     void layoutAufbauen();
+    void bausteinSeiteAufbauen();
+    void bereinigenSeiteAufbauen();
     void verbindungenHerstellen();
     void spaltenbreitenSetzen();
     // The one open dialog and the one save dialog of the tool, each starting at its last file.

@@ -1,7 +1,6 @@
 // The profile tool's controls: their places, captions, fonts and colours.
 #include "gui/import/Profil_erstellen.h"
 
-#include "platform/Fonts.h"
 #include "platform/Gestaltung.h"
 #include "platform/Memo.h"
 #include "platform/Panel.h"
@@ -19,14 +18,7 @@
 
 namespace {
 
-const QString schriftart = QStringLiteral("MS Sans Serif");
-
-platform::SpeedButton* knopf(QWidget* eltern, const char* name, const QString& text)
-{
-    platform::SpeedButton* button = platform::speedButton(eltern, name, text);
-    button->setMinimumHeight(30);
-    return button;
-}
+const platform::ButtonLook knopf{{}, 30};
 
 QListWidget* pruefliste(QWidget* eltern, const char* name)
 {
@@ -53,44 +45,43 @@ QLabel* anzeige(QWidget* eltern, const char* name)
 
 void TFProfil_erstellen::layoutAufbauen()
 {
-    setObjectName("FProfil_erstellen");
-    setWindowTitle("FProfil_erstellen");
-    setFont(platform::pixelFont(schriftart, 11));
-    platform::setBackgroundColour(*this, QColor(0xF0, 0xF0, 0xF0));
-    resize(1360, 760);
+    using platform::speedButtonAt;
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    platform::setWindowLook(*this, {.name = "FProfil_erstellen",
+                                    .title = "FProfil_erstellen",
+                                    .size = {1360, 760},
+                                    .face = platform::colours::windowFace,
+                                    .font = platform::msSansSerif(11)});
 
-    linkesPanel = new platform::Panel(this);
-    linkesPanel->setObjectName("linkesPanel");
-    linkesPanel->setColour(QColor(0xE4, 0xE4, 0xE4));
-    linkesPanel->setFixedWidth(230);
-    layout->addWidget(linkesPanel);
-
+    QHBoxLayout* layout = platform::windowRow(*this);
+    linkesPanel = platform::leftPanel(*layout, "linkesPanel", 230);
     ComboBox1 = new QComboBox(linkesPanel);
     ComboBox1->setObjectName("ComboBox1");
     ComboBox1->setEditable(true);
     ComboBox1->setCurrentText("Kommunen");
     ComboBox1->setGeometry(15, 24, 200, 24);
     platform::setBackgroundColour(*ComboBox1, Qt::white);
-
-    Auswahl_apeichern = knopf(linkesPanel, "Auswahl_apeichern", "Profil Bausteine\n Auswahl speichern");
-    Auswahl_apeichern->setGeometry(15, 64, 200, 44);
-    Auswahl_holen = knopf(linkesPanel, "Auswahl_holen", "Profil Auswahl holen");
-    Auswahl_holen->setGeometry(15, 118, 200, 30);
-    BSI_PDF_Wandeln = knopf(linkesPanel, "BSI_PDF_Wandeln", "BSI-Bausteine PDF kopieren");
-    BSI_PDF_Wandeln->setGeometry(15, 200, 200, 30);
-    Fertig = knopf(linkesPanel, "Fertig", "Fertig");
-    Fertig->setGeometry(15, 300, 200, 36);
-    Fertig->setFont(platform::pixelFont(schriftart, 16, true));
+    Auswahl_apeichern = speedButtonAt(linkesPanel, "Auswahl_apeichern",
+                                      "Profil Bausteine\n Auswahl speichern", QRect(15, 64, 200, 44), knopf);
+    Auswahl_holen =
+        speedButtonAt(linkesPanel, "Auswahl_holen", "Profil Auswahl holen", QRect(15, 118, 200, 30), knopf);
+    BSI_PDF_Wandeln = speedButtonAt(linkesPanel, "BSI_PDF_Wandeln", "BSI-Bausteine PDF kopieren",
+                                    QRect(15, 200, 200, 30), knopf);
+    Fertig = speedButtonAt(linkesPanel, "Fertig", "Fertig", QRect(15, 300, 200, 36),
+                           {platform::msSansSerif(16, true), knopf.minimumHeight});
     platform::setTextColour(*Fertig, Qt::blue);
 
     seiten = new QTabWidget(this);
     seiten->setObjectName("seiten");
     layout->addWidget(seiten, 1);
+    bausteinSeiteAufbauen();
+    bereinigenSeiteAufbauen();
+    // The first opening shows the cleaning page; later ones the page the user chose last.
+    seiten->setCurrentWidget(bereinigenSeite);
+}
 
+void TFProfil_erstellen::bausteinSeiteAufbauen()
+{
     bausteinSeite = new QWidget;
     bausteinSeite->setObjectName("bausteinSeite");
     seiten->addTab(bausteinSeite, "Bausteine zusammen stellen");
@@ -108,7 +99,7 @@ void TFProfil_erstellen::layoutAufbauen()
     Panel1 = anzeige(bausteinSeite, "Panel1");
     unterListe->addWidget(Panel1);
     bausteine->addLayout(unterListe, 2, 0);
-    uebernehmen = knopf(bausteinSeite, "uebernehmen", "Auswahl in grid übernehmen");
+    uebernehmen = platform::speedButton(bausteinSeite, "uebernehmen", "Auswahl in grid übernehmen", knopf);
     bausteine->addWidget(uebernehmen, 3, 0);
 
     Arbeit_Grid = new platform::StringGrid(bausteinSeite);
@@ -124,13 +115,16 @@ void TFProfil_erstellen::layoutAufbauen()
     // Wide enough for its three columns beside the list on the smallest screen the tool is for.
     Arbeit_Grid->setMinimumWidth(600);
     bausteine->addWidget(Arbeit_Grid, 0, 1, 3, 1);
-    Master_Massnahme_erstellen =
-        knopf(bausteinSeite, "Master_Massnahme_erstellen", "Grid nach Master-Massnahmen speichern");
+    Master_Massnahme_erstellen = platform::speedButton(bausteinSeite, "Master_Massnahme_erstellen",
+                                                       "Grid nach Master-Massnahmen speichern", knopf);
     bausteine->addWidget(Master_Massnahme_erstellen, 3, 1);
     bausteine->setRowStretch(1, 1);
     bausteine->setColumnStretch(0, 1);
     bausteine->setColumnStretch(1, 2);
+}
 
+void TFProfil_erstellen::bereinigenSeiteAufbauen()
+{
     bereinigenSeite = new QWidget;
     bereinigenSeite->setObjectName("bereinigenSeite");
     seiten->addTab(bereinigenSeite, "Master-Dateien bereinigen");
@@ -138,7 +132,8 @@ void TFProfil_erstellen::layoutAufbauen()
     bereinigen->setContentsMargins(10, 10, 10, 10);
 
     auto* holen = new QHBoxLayout;
-    SpeedButton1 = knopf(bereinigenSeite, "SpeedButton1", " die volle unbereinigte Masterdatei holen");
+    SpeedButton1 = platform::speedButton(bereinigenSeite, "SpeedButton1",
+                                         " die volle unbereinigte Masterdatei holen", knopf);
     holen->addWidget(SpeedButton1);
     Label2 = new QLabel(bereinigenSeite);
     Label2->setObjectName("Label2");
@@ -150,7 +145,8 @@ void TFProfil_erstellen::layoutAufbauen()
     bereinigen->addLayout(holen);
 
     auto* markieren = new QHBoxLayout;
-    SpeedButton2 = knopf(bereinigenSeite, "SpeedButton2", "markieren von bereinigter Datei");
+    SpeedButton2 =
+        platform::speedButton(bereinigenSeite, "SpeedButton2", "markieren von bereinigter Datei", knopf);
     markieren->addWidget(SpeedButton2);
     hinweis = new platform::Memo(bereinigenSeite);
     hinweis->setObjectName("hinweis");
@@ -167,10 +163,7 @@ void TFProfil_erstellen::layoutAufbauen()
     bereinigen->addWidget(check_Untertitel, 0, Qt::AlignLeft);
     checkbox_Untertitel = pruefliste(bereinigenSeite, "checkbox_Untertitel");
     bereinigen->addWidget(checkbox_Untertitel, 1);
-    Master_bereinigen_speichern =
-        knopf(bereinigenSeite, "Master_bereinigen_speichern", "bereinigte Masterdatei speichern");
+    Master_bereinigen_speichern = platform::speedButton(bereinigenSeite, "Master_bereinigen_speichern",
+                                                        "bereinigte Masterdatei speichern", knopf);
     bereinigen->addWidget(Master_bereinigen_speichern, 0, Qt::AlignLeft);
-
-    // The first opening shows the cleaning page; later ones the page the user chose last.
-    seiten->setCurrentWidget(bereinigenSeite);
 }

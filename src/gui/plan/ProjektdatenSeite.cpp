@@ -2,7 +2,6 @@
 
 #include "platform/Clock.h"
 #include "platform/DatePicker.h"
-#include "platform/Fonts.h"
 #include "platform/Gestaltung.h"
 #include "platform/Regional.h"
 #include "platform/StringGrid.h"
@@ -50,30 +49,23 @@ ProjektdatenSeite::ProjektdatenSeite(QWidget* parent) : QWidget(parent)
 
 void ProjektdatenSeite::layoutAufbauen()
 {
-    using platform::pixelFont;
-    const QColor navy(0x00, 0x00, 0x80);
+    using platform::colours::navy;
 
     GroupBox1 = new QGroupBox("Projekt", this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(51, 24, 577, 130);
-    GroupBox1->setFont(pixelFont("Arial", 13, true));
+    GroupBox1->setFont(platform::arial(13, true));
     platform::setTextColour(*GroupBox1, Qt::black);
 
-    Label8 = platform::labelAt(GroupBox1, "Start Datum", 40, 51);
-    Label8->setObjectName("Label8");
-    Label9 = platform::labelAt(GroupBox1, "Ende Datum", 40, 86);
-    Label9->setObjectName("Label9");
-    for (QLabel* label : {Label8, Label9}) {
-        label->setFont(pixelFont("MS Sans Serif", 11, true));
-        platform::setTextColour(*label, navy);
-        label->adjustSize();
-    }
+    const platform::TextLook feldname{platform::msSansSerif(11, true), navy};
+    Label8 = platform::labelAt(GroupBox1, "Label8", "Start Datum", 40, 51, feldname);
+    Label9 = platform::labelAt(GroupBox1, "Label9", "Ende Datum", 40, 86, feldname);
 
     // The name travels with the project's data but is no field the user edits.
     Bez_Projekt = new QLineEdit(GroupBox1);
     Bez_Projekt->setObjectName("Bez_Projekt");
     Bez_Projekt->setGeometry(144, 27, 432, 21);
-    Bez_Projekt->setFont(pixelFont("Microsoft Sans Serif", 11, true));
+    Bez_Projekt->setFont(platform::microsoftSansSerif(11, true));
     Bez_Projekt->setFrame(false);
     Bez_Projekt->setEnabled(false);
     Bez_Projekt->hide();
@@ -86,20 +78,17 @@ void ProjektdatenSeite::layoutAufbauen()
     Ende_Projekt->setObjectName("Ende_Projekt");
     Ende_Projekt->setGeometry(144, 78, 125, 24);
     for (platform::DatePicker* picker : {Start_Projekt, Ende_Projekt}) {
-        picker->setFont(pixelFont("MS Sans Serif", 13, true));
+        picker->setFont(platform::msSansSerif(13, true));
         picker->setDateRange(fruehestesProjektdatum, spaetestesProjektdatum);
     }
 
-    Label11 = platform::labelAt(this, "Historie", 56, 160);
-    Label11->setObjectName("Label11");
-    Label11->setFont(pixelFont("Tahoma", 13, true));
-    platform::setTextColour(*Label11, Qt::black);
-    Label11->adjustSize();
+    Label11 =
+        platform::labelAt(this, "Label11", "Historie", 56, 160, {platform::tahoma(13, true), Qt::black});
 
     Historie_Grid = new platform::StringGrid(this);
     Historie_Grid->setObjectName("Historie_Grid");
     Historie_Grid->setGeometry(56, 182, 845, 379);
-    Historie_Grid->setFont(pixelFont("Tahoma", 13, true));
+    Historie_Grid->setFont(platform::tahoma(13, true));
     platform::setBackgroundColour(*Historie_Grid, Qt::white);
     platform::setTextColour(*Historie_Grid, navy);
     Historie_Grid->beginUpdate();
@@ -111,7 +100,7 @@ void ProjektdatenSeite::layoutAufbauen()
     Historie_Grid->endUpdate();
     Historie_Grid->setEditingEnabled(true);
     // The history grows and shrinks with the page's height, its top edge staying where it is.
-    platform::anchor(*Historie_Grid, Qt::BottomEdge, 8, 100);
+    platform::anchor(*Historie_Grid, Qt::BottomEdge, 8, platform::Follow::Stretch, 100);
 }
 
 void ProjektdatenSeite::verbindungenHerstellen()

@@ -227,6 +227,9 @@ private:
     void einstellungenSchreiben();
     bool letztesProjektLesen();
     void menueAufbauen();
+    void planSeiteAufbauen();
+    void kapitelAufbauen();
+    void planGitterAufbauen();
     void navigationAufbauen();
     void verbindungenHerstellen();
     void projektVerbindungenHerstellen();

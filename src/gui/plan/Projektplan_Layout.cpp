@@ -8,7 +8,6 @@
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
 #include "platform/FindDialog.h"
-#include "platform/Fonts.h"
 #include "platform/Gestaltung.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
@@ -39,22 +38,28 @@ platform::ComboBox* auswahlliste(QWidget* seite, const char* name, const QFont& 
     // mouse in the open list is white on navy, readable on any list colour.
     if (creme)
         platform::setBackgroundColour(*liste, cremefarbe);
-    platform::setHighlightColours(*liste, QColor(0x00, 0x00, 0x80), Qt::white);
+    platform::setHighlightColours(*liste, platform::colours::navy, Qt::white);
     liste->hide();
     return liste;
+}
+
+// The plan grids: light grey titles shaded from above, no frame.
+platform::GridLook plangitter(const QColor& hintergrund)
+{
+    return {hintergrund, platform::colours::gridLines, platform::colours::panel, true, false};
 }
 
 } // namespace
 
 void TFProjektplan::layoutAufbauen()
 {
-    setObjectName("FProjektplan");
-    setWindowTitle("TARVIK");
     setCloseBox(CloseBox::RunsHandler);
     setWindowState(Qt::WindowMaximized);
-    setFont(platform::pixelFont("Tahoma", 11, false));
-    platform::setBackgroundColour(*this, QColor(0xF0, 0xF0, 0xF0));
-    resize(1360, 760);
+    platform::setWindowLook(*this, {.name = "FProjektplan",
+                                    .title = "TARVIK",
+                                    .size = {1360, 760},
+                                    .face = platform::colours::windowFace,
+                                    .font = platform::tahoma(11)});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -77,12 +82,37 @@ void TFProjektplan::layoutAufbauen()
         PageControl1->addTab(seite, QString());
     }
 
-    QWidget* plan = TabSheet3;
-    const QColor plangitterLinien(0xA0, 0xA0, 0xA0);
-    const QColor plangitterTitel(0xE4, 0xE4, 0xE4);
-    plan->setFont(platform::pixelFont("Tahoma", 13, true));
-    navigationAufbauen();
+    planSeiteAufbauen();
 
+    FindDialog1 = new platform::FindDialog(this);
+    FindDialog1->setFindText("l");
+}
+
+void TFProjektplan::planSeiteAufbauen()
+{
+    QWidget* plan = TabSheet3;
+    plan->setFont(platform::tahoma(13, true));
+    navigationAufbauen();
+    kapitelAufbauen();
+
+    platform::labelAt(plan, "Für jede Maßnahme:   Aufgabendetails / Umsetzung / Notizen", 905, 0);
+    InfoMemo = new platform::Memo(plan);
+    InfoMemo->setObjectName("InfoMemo");
+    InfoMemo->setGeometry(905, 21, 396, 145);
+    InfoMemo->setFont(platform::msSansSerif(13, true));
+    platform::setBackgroundColour(*InfoMemo, Qt::white);
+
+    platform::labelAt(plan, "Total ", 875, 174);
+    Gesamt_Kosten = new QLabel(plan);
+    Gesamt_Kosten->setObjectName("Gesamt_Kosten");
+    Gesamt_Kosten->setGeometry(920, 174, 200, 18);
+
+    planGitterAufbauen();
+}
+
+void TFProjektplan::kapitelAufbauen()
+{
+    QWidget* plan = TabSheet3;
     platform::labelAt(plan, "Kapitel-Liste", 244, 6);
     Kapitel_grid = new platform::StringGrid(m_projekt.kapitel(), plan);
     Kapitel_grid->setObjectName("Kapitel_grid");
@@ -90,11 +120,10 @@ void TFProjektplan::layoutAufbauen()
     // Until a plan is loaded the list shows five empty rows.
     Kapitel_grid->setRowCount(5);
     Kapitel_grid->setDefaultRowHeight(18);
-    Kapitel_grid->setFont(platform::pixelFont("Arial", 12, true));
+    Kapitel_grid->setFont(platform::arial(12, true));
     Kapitel_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Kapitel_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    platform::setGridLook(*Kapitel_grid,
-                          {QColor(0xF5, 0xF5, 0xF5), plangitterLinien, plangitterTitel, true, false});
+    platform::setGridLook(*Kapitel_grid, plangitter(QColor(0xF5, 0xF5, 0xF5)));
 
     einfuegen = platform::speedButtonAt(plan, "einfuegen", "Neu anlegen / Import", QRect(346, -4, 171, 26));
     entfernen = platform::speedButtonAt(plan, "entfernen", "entfernen", QRect(523, -4, 84, 26));
@@ -112,43 +141,31 @@ void TFProjektplan::layoutAufbauen()
     doppelklick->setGeometry(718, 141, 180, 2 * doppelklick->fontMetrics().lineSpacing());
     for (platform::SpeedButton* b : {einfuegen, entfernen})
         b->setEnabled(false);
+}
 
-    platform::labelAt(plan, "Für jede Maßnahme:   Aufgabendetails / Umsetzung / Notizen", 905, 0);
-    InfoMemo = new platform::Memo(plan);
-    InfoMemo->setObjectName("InfoMemo");
-    InfoMemo->setGeometry(905, 21, 396, 145);
-    InfoMemo->setFont(platform::pixelFont("MS Sans Serif", 13, true));
-    platform::setBackgroundColour(*InfoMemo, Qt::white);
-
-    platform::labelAt(plan, "Total ", 875, 174);
-    Gesamt_Kosten = new QLabel(plan);
-    Gesamt_Kosten->setObjectName("Gesamt_Kosten");
-    Gesamt_Kosten->setGeometry(920, 174, 200, 18);
-
+void TFProjektplan::planGitterAufbauen()
+{
+    QWidget* plan = TabSheet3;
     Projekt_Grid = new platform::StringGrid(m_projekt.plan(), plan);
     Projekt_Grid->setObjectName("Projekt_Grid");
     Projekt_Grid->setGeometry(24, 208, projektGridBreite, 383);
     Projekt_Grid->setDefaultRowHeight(18);
-    Projekt_Grid->setFont(platform::pixelFont("Arial", 13, true));
+    Projekt_Grid->setFont(platform::arial(13, true));
     Projekt_Grid->setFocusPolicy(Qt::ClickFocus);
     Projekt_Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Projekt_Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    platform::setGridLook(*Projekt_Grid,
-                          {QColor(0xF9, 0xF9, 0xF9), plangitterLinien, plangitterTitel, true, false});
+    platform::setGridLook(*Projekt_Grid, plangitter(platform::colours::listFace));
     // The plan grid grows with the window's height.
-    platform::anchor(*Projekt_Grid, Qt::BottomEdge, 8, 100);
+    platform::anchor(*Projekt_Grid, Qt::BottomEdge, 8, platform::Follow::Stretch, 100);
 
     // The lists and the date picker are laid over the plan cell of their column when it is entered.
-    PersonenCombo = auswahlliste(plan, "PersonenCombo", platform::pixelFont("MS Sans Serif", 13, true), true);
+    PersonenCombo = auswahlliste(plan, "PersonenCombo", platform::msSansSerif(13, true), true);
     DateTimePicker1 = new platform::DatePicker(plan);
     DateTimePicker1->setObjectName("DateTimePicker1");
     DateTimePicker1->hide();
     PrioCombo = auswahlliste(plan, "PrioCombo", plan->font(), false);
     PrioCombo->addItems({"keine", "niedrig", "normal", "hoch", "sehr hoch"});
-    StatusCombo = auswahlliste(plan, "StatusCombo", platform::pixelFont("Tahoma", 13, true), true);
-
-    FindDialog1 = new platform::FindDialog(this);
-    FindDialog1->setFindText("l");
+    StatusCombo = auswahlliste(plan, "StatusCombo", platform::tahoma(13, true), true);
 }
 
 void TFProjektplan::menueAufbauen()
@@ -196,10 +213,8 @@ void TFProjektplan::menueAufbauen()
 
 void TFProjektplan::navigationAufbauen()
 {
-    Navigation = new platform::Panel(TabSheet3);
-    Navigation->setObjectName("Navigation");
+    Navigation = platform::panel(TabSheet3, "Navigation", platform::colours::panel);
     Navigation->setGeometry(24, 6, 214, 177);
-    Navigation->setColour(QColor(0xE4, 0xE4, 0xE4));
 
     const struct
     {
@@ -219,8 +234,8 @@ void TFProjektplan::navigationAufbauen()
         label->setObjectName(l.name);
         label->setGeometry(0, l.oben, 214, 28);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setFont(platform::pixelFont("Microsoft Sans Serif", 13, true));
-        label->setColours(QColor(0xE4, 0xE4, 0xE4), Qt::black);
+        label->setFont(platform::microsoftSansSerif(13, true));
+        label->setColours(platform::colours::panel, Qt::black);
         *l.label = label;
     }
 }

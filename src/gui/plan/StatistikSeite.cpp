@@ -2,7 +2,6 @@
 
 #include "core/plan/Unit000.h"
 #include "gui/plan/TortenLegende.h"
-#include "platform/Fonts.h"
 #include "platform/Gestaltung.h"
 #include "platform/StringGrid.h"
 #include "platform/Strings.h"
@@ -77,7 +76,7 @@ void StatistikSeite::layoutAufbauen()
     setObjectName("TabSheet5");
     Rubrik_Panel = new QLabel("Rubrik_Panel", this);
     Rubrik_Panel->setObjectName("Rubrik_Panel");
-    Rubrik_Panel->setFont(platform::pixelFont("Tahoma", 16, true));
+    Rubrik_Panel->setFont(platform::tahoma(16, true));
     platform::setTextColour(*Rubrik_Panel, Qt::blue);
     Rubrik_Panel->setFrameShape(QFrame::Panel);
     Rubrik_Panel->setFrameShadow(QFrame::Raised);
@@ -99,7 +98,7 @@ void StatistikSeite::layoutAufbauen()
     for (const auto& g : gruppen) {
         auto* gruppe = new QGroupBox(QString::fromUtf8(g.titel), this);
         gruppe->setObjectName(g.name);
-        gruppe->setFont(platform::pixelFont("Tahoma", 13, true));
+        gruppe->setFont(platform::tahoma(13, true));
         gruppe->setGeometry(g.links, 52, 652, 600);
         platform::labelAt(gruppe, QString::fromUtf8(g.frage), 12, 24);
         *g.gruppe = gruppe;
@@ -111,7 +110,7 @@ void StatistikSeite::layoutAufbauen()
     Stat_Status_Grid->setObjectName("Stat_Status_Grid");
     for (platform::StringGrid* grid : {Stat_Pers_Grid, Stat_Status_Grid}) {
         grid->setGeometry(12, 48, 290, 540);
-        grid->setFont(platform::pixelFont("Arial", 12, false));
+        grid->setFont(platform::arial(12));
         grid->setDefaultRowHeight(18);
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         platform::setGridLook(*grid, {Qt::white});

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class Projekt;
 class TFKeldorImport;
@@ -64,6 +65,9 @@ protected:
 
 private:
     void layoutAufbauen();
+    void knoepfeAufbauen();
+    QLayout* felderAufbauen(QWidget* rechts);
+    QLayout* listeAufbauen(QWidget* rechts);
     // Inserts one server or room of the given name and kind.
     void einfuegen(const QString& feldtext, const QString& artText);
     bool importMoeglich() const;

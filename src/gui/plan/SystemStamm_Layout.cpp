@@ -17,68 +17,50 @@
 
 namespace {
 
-const QColor grau(0xE4, 0xE4, 0xE4);
-
-platform::SpeedButton* knopf(QWidget* eltern, const char* name, const QString& text)
-{
-    platform::SpeedButton* button = platform::speedButton(eltern, name, text);
-    button->setMinimumHeight(32);
-    return button;
-}
+const platform::ButtonLook knopf{{}, 32};
 
 } // namespace
 
 void TFSystemStamm::layoutAufbauen()
 {
-    setObjectName("FSystemStamm");
-    setWindowTitle("TARVIK    IT-Systeme / IT-Räume");
     // Left only through "Fertig".
     setCloseBox(CloseBox::None);
-    setFont(platform::pixelFont("Tahoma", 12));
-    platform::setBackgroundColour(*this, Qt::white);
-    resize(1000, 640);
+    platform::setWindowLook(*this, {.name = "FSystemStamm",
+                                    .title = "TARVIK    IT-Systeme / IT-Räume",
+                                    .size = {1000, 640},
+                                    .face = Qt::white,
+                                    .font = platform::tahoma(12)});
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QHBoxLayout* layout = platform::windowRow(*this);
+    linkesPanel = platform::leftPanel(*layout, "linkesPanel", 230);
+    knoepfeAufbauen();
 
-    linkesPanel = new platform::Panel(this);
-    linkesPanel->setObjectName("linkesPanel");
-    linkesPanel->setColour(grau);
-    linkesPanel->setFixedWidth(230);
-    auto* links = new QVBoxLayout(linkesPanel);
-    links->setContentsMargins(12, 60, 12, 12);
-    links->setSpacing(12);
-    KELDORImport1 = knopf(linkesPanel, "KELDORImport1", "Import KELDOR Daten");
-    ImportTextfile1 = knopf(linkesPanel, "ImportTextfile1", "Import aus Textfile (txt ; csv)");
-    Fertig = knopf(linkesPanel, "Fertig", "Fertig");
-    Fertig->setFont(platform::pixelFont("Tahoma", 14, true));
+    QVBoxLayout* spalte = platform::workColumn(*layout, QMargins(0, 0, 12, 12), 8);
+    QWidget* rechts = spalte->parentWidget();
+    const platform::TitlePanel titel = platform::titlePanel(*spalte, "Titel_Panel");
+    Titel_Panel = titel.panel;
+    m_titel = titel.caption;
+    spalte->addLayout(felderAufbauen(rechts));
+    spalte->addLayout(listeAufbauen(rechts), 1);
+}
+
+void TFSystemStamm::knoepfeAufbauen()
+{
+    QVBoxLayout* links = platform::buttonColumn(*linkesPanel, 12);
+    KELDORImport1 = platform::speedButton(linkesPanel, "KELDORImport1", "Import KELDOR Daten", knopf);
+    ImportTextfile1 =
+        platform::speedButton(linkesPanel, "ImportTextfile1", "Import aus Textfile (txt ; csv)", knopf);
+    Fertig = platform::speedButton(linkesPanel, "Fertig", "Fertig", {platform::tahoma(14, true), 32});
     platform::setTextColour(*Fertig, Qt::blue);
     links->addWidget(KELDORImport1);
     links->addWidget(ImportTextfile1);
     links->addSpacing(30);
     links->addWidget(Fertig);
     links->addStretch(1);
-    layout->addWidget(linkesPanel);
+}
 
-    auto* rechts = new QWidget(this);
-    auto* spalte = new QVBoxLayout(rechts);
-    spalte->setContentsMargins(0, 0, 12, 12);
-    spalte->setSpacing(8);
-    layout->addWidget(rechts, 1);
-
-    Titel_Panel = new platform::Panel(rechts);
-    Titel_Panel->setObjectName("Titel_Panel");
-    Titel_Panel->setColour(grau);
-    Titel_Panel->setFixedHeight(41);
-    auto* titelLayout = new QHBoxLayout(Titel_Panel);
-    m_titel = new QLabel(Titel_Panel);
-    m_titel->setObjectName("Titel_Panel_Caption");
-    m_titel->setFont(platform::pixelFont("Tahoma", 16, true));
-    m_titel->setAlignment(Qt::AlignCenter);
-    titelLayout->addWidget(m_titel);
-    spalte->addWidget(Titel_Panel);
-
+QLayout* TFSystemStamm::felderAufbauen(QWidget* rechts)
+{
     auto* felder = new QGridLayout;
     felder->setContentsMargins(12, 8, 0, 8);
     felder->setHorizontalSpacing(12);
@@ -90,7 +72,7 @@ void TFSystemStamm::layoutAufbauen()
     Server_Name->setFixedWidth(300);
     platform::keepOnOneLine(*Server_Name);
     felder->addWidget(Server_Name, 1, 0);
-    einfuegen_Server = knopf(rechts, "einfuegen_Server", "Einfügen");
+    einfuegen_Server = platform::speedButton(rechts, "einfuegen_Server", "Einfügen", knopf);
     einfuegen_Server->setFixedWidth(110);
     felder->addWidget(einfuegen_Server, 1, 1);
     Label2 = new QLabel("Art", rechts);
@@ -104,8 +86,11 @@ void TFSystemStamm::layoutAufbauen()
     // The window's font draws the dots of "Ä" above the line it reports.
     for (QLabel* label : {Label1, Label2})
         label->setMinimumHeight(platform::rowHeightFor(label->font()));
-    spalte->addLayout(felder);
+    return felder;
+}
 
+QLayout* TFSystemStamm::listeAufbauen(QWidget* rechts)
+{
     Liste_grid = new platform::StringGrid(rechts);
     Liste_grid->setObjectName("Liste_grid");
     Liste_grid->setFixedCols(0);
@@ -119,5 +104,5 @@ void TFSystemStamm::layoutAufbauen()
     Liste_grid->setMinimumWidth(50 + 250 + 250 + 50 + 30);
     listenzeile->addWidget(Liste_grid);
     listenzeile->addStretch(1);
-    spalte->addLayout(listenzeile, 1);
+    return listenzeile;
 }

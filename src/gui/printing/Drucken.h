@@ -60,6 +60,8 @@ protected:
 
 private:
     void layoutAufbauen();
+    void gitterAufbauen();
+    void verbindungenHerstellen();
     void Original_Zustand_herstellen();
 
     const Projekt& m_projekt;

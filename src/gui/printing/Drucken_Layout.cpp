@@ -3,7 +3,6 @@
 
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
-#include "platform/Fonts.h"
 #include "platform/Gestaltung.h"
 #include "platform/Guard.h"
 #include "platform/StringGrid.h"
@@ -15,21 +14,14 @@
 
 namespace {
 
-const QString schriftart = QStringLiteral("MS Sans Serif");
-
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text, const QRect& ort)
-{
-    QPushButton* button = platform::pushButtonAt(eltern, name, text, ort);
-    button->setFont(platform::pixelFont(schriftart, 13));
-    return button;
-}
+const platform::ButtonLook knopf{platform::msSansSerif(13)};
 
 QGroupBox* gruppe(QWidget* eltern, const char* name, const QString& titel, const QRect& ort)
 {
     auto* box = new QGroupBox(titel, eltern);
     box->setObjectName(name);
     box->setGeometry(ort);
-    box->setFont(platform::pixelFont(schriftart, 13, true));
+    box->setFont(platform::msSansSerif(13, true));
     return box;
 }
 
@@ -38,7 +30,7 @@ template <typename Control> Control* regler(QWidget* eltern, const char* name, c
     auto* control = new Control(eltern);
     control->setObjectName(name);
     control->setGeometry(ort);
-    control->setFont(platform::pixelFont(schriftart, 13));
+    control->setFont(platform::msSansSerif(13));
     return control;
 }
 
@@ -46,12 +38,14 @@ template <typename Control> Control* regler(QWidget* eltern, const char* name, c
 
 void TFDrucken::layoutAufbauen()
 {
-    setObjectName("FDrucken");
-    setWindowTitle("sortieren / filtern / drucken");
+    using platform::pushButtonAt;
+
     // Left only through "zurück".
     setCloseBox(CloseBox::None);
-    platform::setBackgroundColour(*this, QColor(0xF0, 0xF0, 0xF0));
-    resize(1284, 681);
+    platform::setWindowLook(*this, {.name = "FDrucken",
+                                    .title = "sortieren / filtern / drucken",
+                                    .size = {1284, 681},
+                                    .face = platform::colours::windowFace});
 
     RadioGroup1 = gruppe(this, "RadioGroup1", "Projektplan filtern", QRect(23, 12, 230, 110));
     person = regler<QRadioButton>(RadioGroup1, "person", QRect(12, 24, 210, 22));
@@ -66,28 +60,33 @@ void TFDrucken::layoutAufbauen()
     Status_Combo = regler<platform::ComboBox>(this, "Status_Combo", QRect(270, 30, 230, 24));
     Status_Combo->setEditable(true);
     Start_bis = regler<platform::DatePicker>(this, "Start_bis", QRect(270, 30, 130, 24));
-    Daten_Filtern = knopf(this, "Daten_Filtern", "Daten filtern", QRect(270, 64, 230, 28));
-    Filter_aufheben =
-        knopf(this, "Filter_aufheben", "Filter aufheben und alles anzeigen", QRect(270, 98, 230, 28));
+    Daten_Filtern = pushButtonAt(this, "Daten_Filtern", "Daten filtern", QRect(270, 64, 230, 28), knopf);
+    Filter_aufheben = pushButtonAt(this, "Filter_aufheben", "Filter aufheben und alles anzeigen",
+                                   QRect(270, 98, 230, 28), knopf);
 
     GroupBox_Sortieren = gruppe(this, "GroupBox_Sortieren", "Sortieren", QRect(530, 12, 270, 110));
     SortCombo = regler<platform::ComboBox>(GroupBox_Sortieren, "SortCombo", QRect(12, 26, 246, 24));
     SortCombo->setEditable(true);
-    Sort_Spalte =
-        knopf(GroupBox_Sortieren, "Sort_Spalte", "Tabelle nach Spalte sortieren", QRect(12, 62, 246, 28));
+    Sort_Spalte = pushButtonAt(GroupBox_Sortieren, "Sort_Spalte", "Tabelle nach Spalte sortieren",
+                               QRect(12, 62, 246, 28), knopf);
 
     GroupBox_Drucken = gruppe(this, "GroupBox_Drucken", "Drucken", QRect(830, 12, 270, 110));
     CheckBox_Memo = regler<QCheckBox>(GroupBox_Drucken, "CheckBox_Memo", QRect(12, 26, 246, 24));
     CheckBox_Memo->setText("Drucken mit Aufgabendetails");
-    Druck_Projektplan =
-        knopf(GroupBox_Drucken, "Druck_Projektplan", "Ausdruck Projektplan", QRect(12, 62, 246, 28));
+    Druck_Projektplan = pushButtonAt(GroupBox_Drucken, "Druck_Projektplan", "Ausdruck Projektplan",
+                                     QRect(12, 62, 246, 28), knopf);
 
-    zurueck = knopf(this, "zurueck", "zurück", QRect(1130, 90, 120, 32));
+    zurueck = pushButtonAt(this, "zurueck", "zurück", QRect(1130, 90, 120, 32), knopf);
+    gitterAufbauen();
+    verbindungenHerstellen();
+}
 
+void TFDrucken::gitterAufbauen()
+{
     Filter_Grid = new platform::StringGrid(this);
     Filter_Grid->setObjectName("Filter_Grid");
     Filter_Grid->setGeometry(23, 175, 1237, 498);
-    Filter_Grid->setFont(platform::pixelFont("Arial", 13, true));
+    Filter_Grid->setFont(platform::arial(13, true));
     Filter_Grid->setDefaultRowHeight(17);
     Filter_Grid->setEditingEnabled(false);
     // A long requirement can only be read where its column is dragged wider.
@@ -96,10 +95,13 @@ void TFDrucken::layoutAufbauen()
     Filter_Grid->setRowCount(2);
     Filter_Grid->setFixedRows(1);
     Filter_Grid->setFixedCols(1);
-    platform::setGridLook(*Filter_Grid,
-                          {Qt::white, QColor(0xA0, 0xA0, 0xA0), QColor(0xA6, 0xCA, 0xF0), true, true});
-    platform::anchor(*Filter_Grid, Qt::BottomEdge, 8, 60);
+    platform::setGridLook(
+        *Filter_Grid, {Qt::white, platform::colours::gridLines, platform::colours::lightBlue, true, true});
+    platform::anchor(*Filter_Grid, Qt::BottomEdge, 8, platform::Follow::Stretch, 60);
+}
 
+void TFDrucken::verbindungenHerstellen()
+{
     using platform::guarded;
     for (QRadioButton* wahl : {person, status, bisDatum})
         connect(wahl, &QRadioButton::clicked, this, guarded(this, &TFDrucken::RadioGroup1Click));

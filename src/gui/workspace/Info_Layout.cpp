@@ -1,7 +1,6 @@
 // The about box's controls: their places, captions, fonts and colours.
 #include "gui/workspace/Info.h"
 
-#include "platform/Fonts.h"
 #include "platform/Gestaltung.h"
 #include "platform/Panel.h"
 
@@ -12,31 +11,24 @@ namespace {
 
 const QColor lila(0x80, 0x00, 0x80);
 
+// The about box's captions: purple Arial in bold.
 QLabel* beschriftung(QWidget* panel, const char* name, const QString& text, int x, int y, int pixel)
 {
-    QLabel* label = platform::labelAt(panel, text, x, y);
-    label->setObjectName(name);
-    label->setFont(platform::pixelFont(QStringLiteral("Arial"), pixel, true));
-    platform::setTextColour(*label, lila);
-    label->adjustSize();
-    return label;
+    return platform::labelAt(panel, name, text, x, y, {platform::arial(pixel, true), lila});
 }
 
 } // namespace
 
 void TFInfo::layoutAufbauen()
 {
-    setObjectName("FInfo");
-    setWindowTitle("Information");
     // Closed with its close box only; no button, no resizing.
     setCloseBox(CloseBox::Normal);
-    setFixedSize(330, 150);
+    platform::setWindowLook(*this,
+                            {.name = "FInfo", .title = "Information", .size = {330, 150}, .fixedSize = true});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    Panel1 = new platform::Panel(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setColour(Qt::white);
+    Panel1 = platform::panel(this, "Panel1", Qt::white);
     layout->addWidget(Panel1);
 
     Produktname = beschriftung(Panel1, "Produktname", "TARVIK", 40, 28, 24);

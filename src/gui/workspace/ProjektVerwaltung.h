@@ -6,6 +6,7 @@
 
 class Hauptfenster;
 class Projekt;
+class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -56,6 +57,9 @@ protected:
 
 private:
     void layoutAufbauen();
+    void navigationAufbauen();
+    void listeAufbauen(QHBoxLayout& layout);
+    void verbindungenHerstellen();
     QListWidgetItem* gewaehlterEintrag() const;
     void fortschrittZeigen(int prozent);
 

@@ -1,15 +1,10 @@
 #include "gui/workspace/ProjektVerwaltungZeichner.h"
 
+#include "platform/Gestaltung.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
-
-namespace {
-
-const QColor auswahlfarbe(0xE4, 0xE4, 0xE4);
-const QColor listenfarbe(0xF9, 0xF9, 0xF9);
-
-} // namespace
 
 ProjektVerwaltungZeichner::ProjektVerwaltungZeichner(QObject* parent) : QStyledItemDelegate(parent) {}
 
@@ -18,7 +13,8 @@ void ProjektVerwaltungZeichner::paint(QPainter* painter, const QStyleOptionViewI
 {
     const QRect rect = option.rect;
     painter->save();
-    painter->fillRect(rect, option.state.testFlag(QStyle::State_Selected) ? auswahlfarbe : listenfarbe);
+    painter->fillRect(rect, option.state.testFlag(QStyle::State_Selected) ? platform::colours::panel
+                                                                          : platform::colours::listFace);
     painter->setPen(Qt::black);
     painter->setFont(option.font);
     painter->drawText(rect.adjusted(5, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
@@ -28,7 +24,7 @@ void ProjektVerwaltungZeichner::paint(QPainter* painter, const QStyleOptionViewI
     if (option.state.testFlag(QStyle::State_HasFocus)) {
         QStyleOptionFocusRect fokus;
         fokus.QStyleOption::operator=(option);
-        fokus.backgroundColor = listenfarbe;
+        fokus.backgroundColor = platform::colours::listFace;
         const QWidget* widget = option.widget;
         QStyle* stil = widget ? widget->style() : QApplication::style();
         stil->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, painter, widget);

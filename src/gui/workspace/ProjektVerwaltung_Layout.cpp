@@ -2,7 +2,6 @@
 #include "gui/workspace/ProjektVerwaltung.h"
 
 #include "gui/workspace/ProjektVerwaltungZeichner.h"
-#include "platform/Fonts.h"
 #include "platform/Gestaltung.h"
 #include "platform/Guard.h"
 #include "platform/OneLineValidator.h"
@@ -18,14 +17,7 @@
 
 namespace {
 
-const QString schriftart = QStringLiteral("Microsoft Sans Serif");
-
-platform::SpeedButton* knopf(QWidget* panel, const char* name, const QString& text, const QRect& ort)
-{
-    platform::SpeedButton* button = platform::speedButtonAt(panel, name, text, ort);
-    button->setFont(platform::pixelFont(schriftart, 16, true));
-    return button;
-}
+const platform::ButtonLook knopf{platform::microsoftSansSerif(16, true)};
 
 } // namespace
 
@@ -39,31 +31,29 @@ TFProjektVerwaltung::TFProjektVerwaltung(Hauptfenster& hauptfenster, Projekt& pr
 
 void TFProjektVerwaltung::layoutAufbauen()
 {
-    setObjectName("FProjektVerwaltung");
-    setWindowTitle("FProjekt Verwaltung");
     setCloseBox(CloseBox::None);
-    platform::setBackgroundColour(*this, Qt::white);
-    resize(1284, 661);
+    platform::setWindowLook(*this, {.name = "FProjektVerwaltung",
+                                    .title = "FProjekt Verwaltung",
+                                    .size = {1284, 661},
+                                    .face = Qt::white});
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QHBoxLayout* layout = platform::windowRow(*this);
+    Navigation = platform::leftPanel(*layout, "Navigation", 361);
+    navigationAufbauen();
+    listeAufbauen(*layout);
+    verbindungenHerstellen();
+}
 
-    Navigation = new platform::Panel(this);
-    Navigation->setObjectName("Navigation");
-    Navigation->setColour(QColor(0xE4, 0xE4, 0xE4));
-    Navigation->setFixedWidth(361);
-    layout->addWidget(Navigation);
+void TFProjektVerwaltung::navigationAufbauen()
+{
+    using platform::speedButtonAt;
 
-    QLabel* beschriftung = platform::labelAt(Navigation, "Neue Projektbezeichnung", 15, 14);
-    beschriftung->setFont(platform::pixelFont(schriftart, 11, true));
-    platform::setTextColour(*beschriftung, QColor(0x00, 0x00, 0x80));
-    beschriftung->adjustSize();
-
+    platform::labelAt(Navigation, nullptr, "Neue Projektbezeichnung", 15, 14,
+                      {platform::microsoftSansSerif(11, true), platform::colours::navy});
     Neu_Projekt = new QLineEdit(Navigation);
     Neu_Projekt->setObjectName("Neu_Projekt");
     Neu_Projekt->setGeometry(15, 30, 316, 24);
-    Neu_Projekt->setFont(platform::pixelFont(schriftart, 13));
+    Neu_Projekt->setFont(platform::microsoftSansSerif(13));
 
     Gauge1 = new QProgressBar(Navigation);
     Gauge1->setObjectName("Gauge1");
@@ -71,29 +61,37 @@ void TFProjektVerwaltung::layoutAufbauen()
     Gauge1->setRange(0, 100);
     Gauge1->setValue(0);
     Gauge1->setTextVisible(false);
-    Gauge1->setStyleSheet("QProgressBar { background-color: #e4e4e4; border: none; }"
-                          "QProgressBar::chunk { background-color: #008000; }");
+    Gauge1->setStyleSheet(QStringLiteral("QProgressBar { background-color: %1; border: none; }"
+                                         "QProgressBar::chunk { background-color: #008000; }")
+                              .arg(platform::colours::panel.name()));
 
-    hinzufuegen = knopf(Navigation, "hinzufuegen", "Projekt hinzufügen", QRect(15, 88, 316, 26));
-    entfernen = knopf(Navigation, "entfernen", "Projekt entfernen", QRect(65, 205, 211, 36));
-    holen = knopf(Navigation, "holen", "Projekt öffnen", QRect(65, 288, 211, 36));
-    Fertig = knopf(Navigation, "Fertig", "Fertig", QRect(0, 477, 361, 39));
+    hinzufuegen =
+        speedButtonAt(Navigation, "hinzufuegen", "Projekt hinzufügen", QRect(15, 88, 316, 26), knopf);
+    entfernen = speedButtonAt(Navigation, "entfernen", "Projekt entfernen", QRect(65, 205, 211, 36), knopf);
+    holen = speedButtonAt(Navigation, "holen", "Projekt öffnen", QRect(65, 288, 211, 36), knopf);
+    Fertig = speedButtonAt(Navigation, "Fertig", "Fertig", QRect(0, 477, 361, 39), knopf);
     platform::setTextColour(*Fertig, Qt::blue);
+}
 
+void TFProjektVerwaltung::listeAufbauen(QHBoxLayout& layout)
+{
     // The list keeps its distance to the window's edges when the window is resized.
     auto* listenRand = new QVBoxLayout;
     listenRand->setContentsMargins(39, 37, 8, 8);
-    layout->addLayout(listenRand, 1);
+    layout.addLayout(listenRand, 1);
     ProjektBox = new QListWidget(this);
     ProjektBox->setObjectName("ProjektBox");
     ProjektBox->setFrameShape(QFrame::NoFrame);
-    ProjektBox->setFont(platform::pixelFont(schriftart, 13));
+    ProjektBox->setFont(platform::microsoftSansSerif(13));
     ProjektBox->setSelectionMode(QAbstractItemView::SingleSelection);
     ProjektBox->setUniformItemSizes(true);
     ProjektBox->setItemDelegate(new ProjektVerwaltungZeichner(ProjektBox));
-    platform::setBackgroundColour(*ProjektBox, QColor(0xF9, 0xF9, 0xF9));
+    platform::setBackgroundColour(*ProjektBox, platform::colours::listFace);
     listenRand->addWidget(ProjektBox);
+}
 
+void TFProjektVerwaltung::verbindungenHerstellen()
+{
     connect(hinzufuegen, &platform::SpeedButton::clicked, this,
             platform::guarded(this, &TFProjektVerwaltung::hinzufuegenClick));
     connect(entfernen, &platform::SpeedButton::clicked, this,

@@ -1,7 +1,6 @@
 // The update window's controls: their places, captions, fonts and colours.
 #include "gui/workspace/Updater.h"
 
-#include "platform/Fonts.h"
 #include "platform/Gestaltung.h"
 #include "platform/Guard.h"
 
@@ -11,16 +10,8 @@
 
 namespace {
 
-const QString schriftart = QStringLiteral("MS Sans Serif");
-
-QLabel* beschriftung(QWidget* fenster, const char* name, const QString& text, int x, int y)
-{
-    QLabel* label = platform::labelAt(fenster, text, x, y);
-    label->setObjectName(name);
-    label->setFont(platform::pixelFont(schriftart, 13));
-    label->adjustSize();
-    return label;
-}
+const platform::ButtonLook knopf{platform::msSansSerif(13)};
+const platform::TextLook beschriftung{platform::msSansSerif(13)};
 
 // A sunken box that shows a version. It has a face of its own, as a panel has: on the white window
 // the light lower and right edges of its frame would vanish and the box look cut open there.
@@ -30,43 +21,39 @@ QLabel* anzeige(QWidget* fenster, const char* name, const QRect& ort)
     panel->setObjectName(name);
     panel->setGeometry(ort);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    platform::setBackgroundColour(*panel, QColor(0xF0, 0xF0, 0xF0));
+    platform::setBackgroundColour(*panel, platform::colours::windowFace);
     panel->setAlignment(Qt::AlignCenter);
-    panel->setFont(platform::pixelFont(schriftart, 13, true));
+    panel->setFont(platform::msSansSerif(13, true));
     return panel;
-}
-
-QPushButton* knopf(QWidget* fenster, const char* name, const QString& text, const QRect& ort)
-{
-    QPushButton* button = platform::pushButtonAt(fenster, name, text, ort);
-    button->setFont(platform::pixelFont(schriftart, 13));
-    return button;
 }
 
 } // namespace
 
 void TFUpdater::layoutAufbauen()
 {
-    setObjectName("FUpdater");
-    setWindowTitle("Updater");
+    using platform::pushButtonAt;
+
     // Left only through "Fertig".
     setCloseBox(CloseBox::None);
-    platform::setBackgroundColour(*this, Qt::white);
-    setFixedSize(470, 330);
+    platform::setWindowLook(
+        *this,
+        {.name = "FUpdater", .title = "Updater", .size = {470, 330}, .fixedSize = true, .face = Qt::white});
 
-    Label1 = beschriftung(this, "Label1", "eingesetzte Version", 24, 28);
+    Label1 = platform::labelAt(this, "Label1", "eingesetzte Version", 24, 28, beschriftung);
     jetzige_Version = anzeige(this, "jetzige_Version", QRect(300, 22, 146, 26));
-    Label2 = beschriftung(this, "Label2", "Im Internet gefundene aktuelle Version", 24, 64);
+    Label2 =
+        platform::labelAt(this, "Label2", "Im Internet gefundene aktuelle Version", 24, 64, beschriftung);
     Panel3 = anzeige(this, "Panel3", QRect(300, 58, 146, 26));
 
-    version = knopf(this, "version", "Aktuelle Version des Herstellers abrufen", QRect(24, 104, 422, 30));
+    version = pushButtonAt(this, "version", "Aktuelle Version des Herstellers abrufen",
+                           QRect(24, 104, 422, 30), knopf);
     Report = new QPlainTextEdit(this);
     Report->setObjectName("Report");
     Report->setGeometry(24, 144, 422, 70);
     Report->setReadOnly(true);
-    Report->setFont(platform::pixelFont(schriftart, 13));
-    download = knopf(this, "download", "Aktuelle Version downloaden", QRect(24, 224, 422, 30));
-    Fertig = knopf(this, "Fertig", "Fertig", QRect(24, 280, 422, 30));
+    Report->setFont(platform::msSansSerif(13));
+    download = pushButtonAt(this, "download", "Aktuelle Version downloaden", QRect(24, 224, 422, 30), knopf);
+    Fertig = pushButtonAt(this, "Fertig", "Fertig", QRect(24, 280, 422, 30), knopf);
 
     connect(version, &QPushButton::clicked, this, platform::guarded(this, &TFUpdater::versionClick));
     connect(download, &QPushButton::clicked, this, platform::guarded(this, &TFUpdater::downloadClick));

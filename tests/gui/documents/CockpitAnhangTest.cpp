@@ -3,6 +3,7 @@
 #include "gui/workspace/Vorlauf.h"
 #include "platform/FileOps.h"
 #include "platform/Files.h"
+#include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 #include "support/Benutzer.h"
 #include "support/Fixtures.h"
@@ -731,6 +732,24 @@ TEST_F(Dokumente, MarkAllTicksAndClearsEveryRow)
         for (const anhang::Zeile& z : anhang.zeilen())
             EXPECT_FALSE(z.markiert) << z.datei.toStdString();
     });
+}
+
+// The title bar spans the window, the list grows with it below the buttons, and the bar with the
+// mark-all box and the print button stays across its bottom.
+TEST_F(Dokumente, TheTitleTheListAndTheBottomBarFollowTheWindowsSize)
+{
+    anhang.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&anhang));
+    for (const QSize groesse : {QSize(1600, 1000), QSize(900, 500), QSize(1284, 681)}) {
+        anhang.resize(groesse);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return anhang.size() == groesse; }, 1000));
+        const int b = groesse.width();
+        const int h = groesse.height();
+        EXPECT_EQ(anhang.Paintboxl_Title->geometry(), QRect(0, 0, b, 26));
+        EXPECT_EQ(anhang.Anhang_ListView->geometry(), QRect(8, 255, b - 16, h - 255 - 48));
+        EXPECT_EQ(anhang.Panel2->geometry(), QRect(0, h - 36, b, 36));
+    }
+    anhang.hide();
 }
 
 } // namespace
