@@ -65,6 +65,17 @@ struct WindowLook
 };
 void setWindowLook(QWidget& window, const WindowLook& look);
 
+// A control with its object name at a fixed place on its parent; `arguments` go before the parent
+// into its constructor (a caption, a title).
+template <typename Control, typename... Arguments>
+Control* controlAt(QWidget* parent, const char* name, const QRect& place, const Arguments&... arguments)
+{
+    auto* control = new Control(arguments..., parent);
+    control->setObjectName(name);
+    control->setGeometry(place);
+    return control;
+}
+
 // A caption at a place on its parent, as large as its text.
 QLabel* labelAt(QWidget* parent, const QString& text, int x, int y);
 

@@ -6,7 +6,6 @@
 #include "platform/CommaText.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
-#include "platform/Gestaltung.h"
 #include "platform/Guard.h"
 #include "platform/Memo.h"
 #include "platform/OneLineValidator.h"
@@ -14,132 +13,25 @@
 #include "platform/Strings.h"
 #include "platform/TextFile.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace {
 
-const QStringList rollenNamen = {"Projektverantwortlicher",
-                                 "Informationssicherheitsbeauftragter",
-                                 "IT-Leitung",
-                                 "Datenschutzbeauftragter",
-                                 "Prüfender",
-                                 "Externe Berater"};
-
-const QStringList personenTitel = {" ", "Name", "Funktion", "Telefon", "email", " "};
 constexpr int personenBreiten[] = {0, 320, 320, 120, 320, 320};
 
-const platform::GridLook gitterWeiss = {Qt::white};
-
 } // namespace
+
+const QStringList StammdatenSeite::personenTitel = {" ", "Name", "Funktion", "Telefon", "email", " "};
 
 StammdatenSeite::StammdatenSeite(QWidget* parent) : QWidget(parent)
 {
     layoutAufbauen();
     verbindungenHerstellen();
-}
-
-void StammdatenSeite::layoutAufbauen()
-{
-    platform::labelAt(this, "Anwender", 24, 6);
-    Anwender_Info = new platform::Memo(this);
-    Anwender_Info->setObjectName("Anwender_Info");
-    Anwender_Info->setGeometry(24, 26, 420, 120);
-
-    platform::labelAt(this, "Unternehmensleitung", 24, 156);
-    Untern_Leit_Edit = new QLineEdit(this);
-    Untern_Leit_Edit->setObjectName("Untern_Leit_Edit");
-    Untern_Leit_Edit->setGeometry(24, 176, 420, 22);
-    Untern_Leit_Edit->installEventFilter(this);
-
-    auto* teamBand = new QLabel("Informationssicherheits Team", this);
-    teamBand->setGeometry(470, 6, 604, 20);
-    teamBand->setAlignment(Qt::AlignCenter);
-    platform::setBackgroundColour(*teamBand, QColor(0xD8, 0xD8, 0xD8));
-    Pers_Team = new platform::StringGrid(this);
-    Pers_Team->setObjectName("Pers_Team");
-    Pers_Team->setGeometry(470, 26, 604, 6 * 18 + 2);
-    Pers_Team->setFixedRows(0);
-    Pers_Team->setFixedCols(1);
-    Pers_Team->setColCount(2);
-    Pers_Team->setRowCount(int(rollenNamen.size()));
-    Pers_Team->setColWidth(0, 300);
-    Pers_Team->setColWidth(1, 300);
-    Pers_Team->setDefaultRowHeight(18);
-    Pers_Team->setEditingEnabled(true);
-    platform::setGridLook(*Pers_Team, gitterWeiss);
-
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setPlainText(rollenNamen.join(u'\n'));
-    Memo1->hide();
-
-    platform::labelAt(this, "im Projektplan zuständige Personen", 24, 226);
-    Stamm_Personen = new platform::StringGrid(this);
-    Stamm_Personen->setObjectName("Stamm_Personen");
-    Stamm_Personen->setGeometry(24, 246, 1312, 420);
-    Stamm_Personen->setFixedRows(1);
-    Stamm_Personen->setFixedCols(0);
-    Stamm_Personen->setColCount(int(personenTitel.size()));
-    Stamm_Personen->setDefaultRowHeight(20);
-    Stamm_Personen->setEditingEnabled(true);
-    platform::setGridLook(*Stamm_Personen, gitterWeiss);
-
-    // The status grid has never held data; it is kept so the page has every control it had.
-    m_statusBeschriftung = platform::labelAt(this, "Status der Umsetzung", 24, 680);
-    m_statusBeschriftung->hide();
-    Stamm_Status = new platform::StringGrid(this);
-    Stamm_Status->setObjectName("Stamm_Status");
-    Stamm_Status->setGeometry(24, 700, 370, 100);
-    Stamm_Status->setFixedRows(0);
-    Stamm_Status->setFixedCols(1);
-    Stamm_Status->setColCount(2);
-    Stamm_Status->setRowCount(15);
-    Stamm_Status->hide();
-    Stamm_Status->setEnabled(false);
-
-    auto* keldorBeschriftung = new QLabel("zuständige Personen von KELDOR übernehmen", this);
-    keldorBeschriftung->setGeometry(1094, 0, 242, 32);
-    keldorBeschriftung->setWordWrap(true);
-    keldor_groupbox = new QGroupBox(this);
-    keldor_groupbox->setObjectName("keldor_groupbox");
-    keldor_groupbox->setGeometry(1094, 34, 242, 206);
-
-    KELDOR_Verz = new QPushButton("KELDOR-Verz", keldor_groupbox);
-    KELDOR_Verz->setObjectName("KELDOR_Verz");
-    KELDOR_Verz->setGeometry(8, 8, 110, 24);
-    KelPfad_Edit = new QLabel(keldor_groupbox);
-    KelPfad_Edit->setObjectName("KelPfad_Edit");
-    KelPfad_Edit->setGeometry(8, 36, 226, 20);
-    KelPfad_Edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    KelPfad_Edit->setFrameShape(QFrame::Panel);
-    KelPfad_Edit->setFrameShadow(QFrame::Sunken);
-    keldor_CheckListBox = new QListWidget(keldor_groupbox);
-    keldor_CheckListBox->setObjectName("keldor_CheckListBox");
-    keldor_CheckListBox->setGeometry(8, 60, 226, 82);
-
-    RadioGroup1 = new QGroupBox(keldor_groupbox);
-    RadioGroup1->setObjectName("RadioGroup1");
-    RadioGroup1->setGeometry(8, 146, 130, 56);
-    auto* modi = new QVBoxLayout(RadioGroup1);
-    modi->setContentsMargins(6, 4, 6, 4);
-    anfuegen = new QRadioButton("anfügen", RadioGroup1);
-    anfuegen->setObjectName("anfuegen");
-    ueberschreiben = new QRadioButton("überschreiben", RadioGroup1);
-    ueberschreiben->setObjectName("ueberschreiben");
-    modi->addWidget(anfuegen);
-    modi->addWidget(ueberschreiben);
-    anfuegen->setChecked(true);
-
-    uebernehmen = new QPushButton("übernehmen", keldor_groupbox);
-    uebernehmen->setObjectName("uebernehmen");
-    uebernehmen->setGeometry(146, 160, 88, 28);
 }
 
 void StammdatenSeite::verbindungenHerstellen()

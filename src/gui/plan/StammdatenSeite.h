@@ -80,11 +80,19 @@ protected:
 
 private:
     void layoutAufbauen();
+    void anwenderAufbauen();
+    void teamAufbauen();
+    void personenAufbauen();
+    void keldorAufbauen();
+    void modusAufbauen();
     void verbindungenHerstellen();
     void rollenFuellen(const Stammdaten& daten);
     void personenFuellen(const Stammdaten& daten);
     // True when the row holds a person: a text in name, function, telephone or e-mail.
     bool istPersonenzeile(int row) const;
+
+    // The person grid's column titles.
+    static const QStringList personenTitel;
 
     QLabel* m_statusBeschriftung = nullptr;
 };
