@@ -122,6 +122,11 @@ QLabel* labelAt(QWidget* parent, const QString& text, int x, int y)
     return label;
 }
 
+TextLook fieldCaption()
+{
+    return {msSansSerif(11, true), colours::navy};
+}
+
 QLabel* labelAt(QWidget* parent, const char* name, const QString& text, int x, int y, const TextLook& look)
 {
     QLabel* label = labelAt(parent, text, x, y);

@@ -86,6 +86,9 @@ struct TextLook
     std::optional<QColor> colour = {};
 };
 
+// The look of a field's caption: small bold navy letters.
+TextLook fieldCaption();
+
 // A caption with its object name (none when `name` is null) at a place on its parent, in `look`,
 // as large as its text.
 QLabel* labelAt(QWidget* parent, const char* name, const QString& text, int x, int y, const TextLook& look);

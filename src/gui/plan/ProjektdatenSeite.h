@@ -56,6 +56,9 @@ signals:
 
 private:
     void layoutAufbauen();
+    void projektAufbauen();
+    void datenAufbauen();
+    void historieAufbauen();
     void verbindungenHerstellen();
 
     // The stored text of a date that did not read, written back as it was until the user picks
