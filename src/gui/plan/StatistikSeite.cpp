@@ -2,15 +2,10 @@
 
 #include "core/plan/Unit000.h"
 #include "gui/plan/TortenLegende.h"
-#include "platform/Gestaltung.h"
 #include "platform/StringGrid.h"
 #include "platform/Strings.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLegend>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <algorithm>
@@ -53,78 +48,6 @@ StatistikSeite::StatistikSeite(QWidget* parent) : QWidget(parent)
 }
 
 StatistikSeite::~StatistikSeite() = default;
-
-QChart* StatistikSeite::tortenDiagramm(QGroupBox* gruppe, const QString& titel, QPieSeries* serie,
-                                       const QRect& ort)
-{
-    auto* chart = new QChart;
-    chart->setTitle(titel);
-    chart->addSeries(serie);
-    QFont fett = chart->legend()->font();
-    fett.setBold(true);
-    chart->legend()->setFont(fett);
-    chart->legend()->setAlignment(Qt::AlignRight);
-    auto* ansicht = new QChartView(chart, gruppe);
-    ansicht->setRenderHint(QPainter::Antialiasing);
-    ansicht->setGeometry(ort);
-    m_legenden.push_back(std::make_unique<TortenLegende>(ansicht, serie));
-    return chart;
-}
-
-void StatistikSeite::layoutAufbauen()
-{
-    setObjectName("TabSheet5");
-    Rubrik_Panel = new QLabel("Rubrik_Panel", this);
-    Rubrik_Panel->setObjectName("Rubrik_Panel");
-    Rubrik_Panel->setFont(platform::tahoma(16, true));
-    platform::setTextColour(*Rubrik_Panel, Qt::blue);
-    Rubrik_Panel->setFrameShape(QFrame::Panel);
-    Rubrik_Panel->setFrameShadow(QFrame::Raised);
-    Rubrik_Panel->setAlignment(Qt::AlignCenter);
-    Rubrik_Panel->setGeometry(24, 8, 1312, 34);
-
-    const struct
-    {
-        QGroupBox** gruppe;
-        const char* name;
-        const char* titel;
-        const char* frage;
-        int links;
-    } gruppen[] = {
-        {&PersonenGruppe, "GroupBox_Personen", "Personen Auswertung", "welche Person, wie oft zuständig ist",
-         24},
-        {&StatusGruppe, "GroupBox_Status", "Status Auswertung", "welcher Status, wie oft vorhanden ist", 684},
-    };
-    for (const auto& g : gruppen) {
-        auto* gruppe = new QGroupBox(QString::fromUtf8(g.titel), this);
-        gruppe->setObjectName(g.name);
-        gruppe->setFont(platform::tahoma(13, true));
-        gruppe->setGeometry(g.links, 52, 652, 600);
-        platform::labelAt(gruppe, QString::fromUtf8(g.frage), 12, 24);
-        *g.gruppe = gruppe;
-    }
-
-    Stat_Pers_Grid = new platform::StringGrid(PersonenGruppe);
-    Stat_Pers_Grid->setObjectName("Stat_Pers_Grid");
-    Stat_Status_Grid = new platform::StringGrid(StatusGruppe);
-    Stat_Status_Grid->setObjectName("Stat_Status_Grid");
-    for (platform::StringGrid* grid : {Stat_Pers_Grid, Stat_Status_Grid}) {
-        grid->setGeometry(12, 48, 290, 540);
-        grid->setFont(platform::arial(12));
-        grid->setDefaultRowHeight(18);
-        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        platform::setGridLook(*grid, {Qt::white});
-    }
-
-    Series2 = new QPieSeries;
-    Series2->setObjectName("Series2");
-    PieSeries1 = new QPieSeries;
-    PieSeries1->setObjectName("PieSeries1");
-    Chart2 = tortenDiagramm(PersonenGruppe, "Person", Series2, QRect(310, 48, 330, 540));
-    Chart1 = tortenDiagramm(StatusGruppe, "Status", PieSeries1, QRect(310, 48, 330, 540));
-    Chart1->setBackgroundVisible(false);
-    Chart2->setBackgroundVisible(false);
-}
 
 void StatistikSeite::gitterAuslegen()
 {

@@ -54,7 +54,12 @@ public:
 
 private:
     void layoutAufbauen();
-    QChart* tortenDiagramm(QGroupBox* gruppe, const QString& titel, QPieSeries* serie, const QRect& ort);
+    void rubrikAufbauen();
+    void gruppenAufbauen();
+    void tabellenAufbauen();
+    void diagrammeAufbauen();
+    // A pie chart of `serie` with its legend at the right, in the group beside its table.
+    QChart* tortenDiagramm(QGroupBox* gruppe, const QString& titel, QPieSeries* serie);
 
     // The legends' layouts go before the charts do: a chart that is torn down still reports its
     // slices going, and its half-destroyed view must not be laid out again.
