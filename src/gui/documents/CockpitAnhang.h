@@ -87,8 +87,11 @@ protected:
 
 private:
     void layoutAufbauen();
+    void titelAufbauen();
     void felderAufbauen();
+    void befehleAufbauen();
     void listeAufbauen();
+    void leisteAufbauen();
     void verbindungenHerstellen();
     void zeileZeigen(QTreeWidgetItem* item, const anhang::Zeile& zeile);
     anhang::Zeile zeileLesen(const QTreeWidgetItem* item) const;

@@ -33,6 +33,12 @@ QFont fett()
     return platform::msSansSerif(11, true);
 }
 
+// Return in the label field ends the label; it presses no button.
+platform::ButtonLook knopf()
+{
+    return {fett()};
+}
+
 // A painted area: a gradient from white at the top to `unten`, and a caption on it. A press of any
 // mouse button runs `gedrueckt`.
 class Malflaeche : public QWidget
@@ -113,11 +119,6 @@ protected:
     }
 };
 
-QLabel* feldname(QWidget* parent, const char* name, const QString& text, int x, int y)
-{
-    return platform::labelAt(parent, name, text, x, y, {fett(), platform::colours::navy});
-}
-
 QLabel* anzeige(QWidget* parent, const char* name, int x, int y, bool fettSchrift = true)
 {
     QLabel* label = platform::labelAt(parent, QString(), x, y);
@@ -132,10 +133,6 @@ QLabel* anzeige(QWidget* parent, const char* name, int x, int y, bool fettSchrif
 
 void TFCockpitAnhang::layoutAufbauen()
 {
-    using platform::pushButtonAt;
-    // Return in the label field ends the label; it presses no button.
-    const platform::ButtonLook knopf{fett()};
-
     // No title-bar buttons: only "zurück" closes the window.
     setCloseBox(CloseBox::None);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -144,14 +141,27 @@ void TFCockpitAnhang::layoutAufbauen()
                                     .size = {clientBreite, clientHoehe},
                                     .face = platform::colours::windowFace});
 
+    titelAufbauen();
+    felderAufbauen();
+    befehleAufbauen();
+    listeAufbauen();
+    leisteAufbauen();
+    verbindungenHerstellen();
+}
+
+void TFCockpitAnhang::titelAufbauen()
+{
     auto* titel =
         new Malflaeche(this, platform::colours::silver, QStringLiteral("Dokumentenverwaltung"), 10, 5, false);
     titel->setObjectName("Paintboxl_Title");
     titel->setGeometry(0, 0, clientBreite, 26);
     platform::anchor(*titel, Qt::RightEdge, 0);
     Paintboxl_Title = titel;
+}
 
-    felderAufbauen();
+void TFCockpitAnhang::befehleAufbauen()
+{
+    using platform::pushButtonAt;
 
     auto* aktualisieren = new Malflaeche(this, platform::colours::lightBlue,
                                          QStringLiteral("Dokumente aktualisieren"), 12, 10, true);
@@ -164,16 +174,15 @@ void TFCockpitAnhang::layoutAufbauen()
                                       {platform::msSansSerif(19, true)});
     platform::setTextColour(*zurueck, Qt::blue);
 
-    Button1 = pushButtonAt(this, "Button1", "einfügen", QRect(8, 225, 90, 25), knopf);
-    Button2 = pushButtonAt(this, "Button2", "entfernen", QRect(104, 224, 82, 25), knopf);
-    Button3 = pushButtonAt(this, "Button3", "Kopie anzeigen", QRect(192, 224, 135, 25), knopf);
-    Button4 = pushButtonAt(this, "Button4", "Original anzeigen", QRect(333, 224, 140, 25), knopf);
+    Button1 = pushButtonAt(this, "Button1", "einfügen", QRect(8, 225, 90, 25), knopf());
+    Button2 = pushButtonAt(this, "Button2", "entfernen", QRect(104, 224, 82, 25), knopf());
+    Button3 = pushButtonAt(this, "Button3", "Kopie anzeigen", QRect(192, 224, 135, 25), knopf());
+    Button4 = pushButtonAt(this, "Button4", "Original anzeigen", QRect(333, 224, 140, 25), knopf());
+}
 
-    listeAufbauen();
-
-    Panel2 = new platform::Panel(this);
-    Panel2->setObjectName("Panel2");
-    Panel2->setGeometry(0, 0, clientBreite, leisteHoehe);
+void TFCockpitAnhang::leisteAufbauen()
+{
+    Panel2 = platform::controlAt<platform::Panel>(this, "Panel2", QRect(0, 0, clientBreite, leisteHoehe));
     // The bar stays across the window's bottom.
     platform::anchor(*Panel2, Qt::RightEdge, 0);
     platform::anchor(*Panel2, Qt::BottomEdge, 0, platform::Follow::Move);
@@ -182,26 +191,23 @@ void TFCockpitAnhang::layoutAufbauen()
     CheckBox1->setFont(fett());
     CheckBox1->move(8, 9);
     CheckBox1->adjustSize();
-    drucken = pushButtonAt(Panel2, "drucken", "markierte drucken", QRect(260, 5, 140, 25), knopf);
-
-    verbindungenHerstellen();
+    drucken = platform::pushButtonAt(Panel2, "drucken", "markierte drucken", QRect(260, 5, 140, 25), knopf());
 }
 
 void TFCockpitAnhang::felderAufbauen()
 {
     Panel1 = platform::panel(this, "Panel1", Qt::white);
     Panel1->setGeometry(15, 40, 811, 136);
-    Label1 = feldname(Panel1, "Label1", "Bezeichnung", 12, 14);
-    Anhang_Bez = new QLineEdit(Panel1);
-    Anhang_Bez->setObjectName("Anhang_Bez");
+    const platform::TextLook feldname = platform::fieldCaption();
+    Label1 = platform::labelAt(Panel1, "Label1", "Bezeichnung", 12, 14, feldname);
+    Anhang_Bez = platform::controlAt<QLineEdit>(Panel1, "Anhang_Bez", QRect(160, 10, 336, 21));
     Anhang_Bez->setFont(fett());
-    Anhang_Bez->setGeometry(160, 10, 336, 21);
     platform::keepOnOneLine(*Anhang_Bez);
-    Label2 = feldname(Panel1, "Label2", "TARVIK Speicherpfad", 12, 46);
+    Label2 = platform::labelAt(Panel1, "Label2", "TARVIK Speicherpfad", 12, 46, feldname);
     Speicherort_Label = anzeige(Panel1, "Speicherort_Label", 160, 46);
-    Label3 = feldname(Panel1, "Label3", "Original Pfad", 12, 76);
+    Label3 = platform::labelAt(Panel1, "Label3", "Original Pfad", 12, 76, feldname);
     Ori_Pfad_Name = anzeige(Panel1, "Ori_Pfad_Name", 160, 76);
-    Label5 = feldname(Panel1, "Label5", "Hinweis", 12, 106);
+    Label5 = platform::labelAt(Panel1, "Label5", "Hinweis", 12, 106, feldname);
     Hinweis_Panel = anzeige(Panel1, "Hinweis_Panel", 160, 106, false);
     Hinweis_Panel->resize(341, 16);
 }
