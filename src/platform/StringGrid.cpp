@@ -636,6 +636,26 @@ void StringGrid::applyLayout()
         verticalHeader()->setFixedWidth(titleWidth);
     for (int col = fixedCols(); col < colCount(); ++col)
         applyColWidth(col);
+    fitHeightToRows();
+}
+
+void StringGrid::setHeightFollowsRows()
+{
+    if (m_heightFollowsRows)
+        return;
+    m_heightFollowsRows = true;
+    // Rows added or taken away without a reset change the height too.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &StringGrid::fitHeightToRows);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &StringGrid::fitHeightToRows);
+    fitHeightToRows();
+}
+
+void StringGrid::fitHeightToRows()
+{
+    if (!m_heightFollowsRows)
+        return;
+    const int titel = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
+    setFixedHeight(2 * frameWidth() + titel + verticalHeader()->length());
 }
 
 void StringGrid::applyColWidth(int col)

@@ -66,6 +66,9 @@ public:
     void setColumnSizing(bool enabled);
     // Rows are never lower than the grid's font needs for its tallest and deepest letters.
     void setDefaultRowHeight(int height);
+    // From now on the grid is exactly as high as its title row and all its rows with its frame,
+    // whatever its rows, their height and its font: for a short list that must never scroll.
+    void setHeightFollowsRows();
 
     // The cells of one row, and the row as comma text. Setting a row's text clears the row and
     // fills its cells from the fields in order: an empty field becomes a single blank and fields
@@ -172,6 +175,8 @@ private:
     void followReset();
     // Column widths, header sizes and visibility, after any change to the view's shape.
     void applyLayout();
+    // The grid's height, for a grid whose height follows its rows.
+    void fitHeightToRows();
     // The height of the rows whose text is set in `font`: the title row's may differ.
     int effectiveRowHeight(const QFont& font) const;
     void applyColWidth(int col);
@@ -194,6 +199,7 @@ private:
     bool m_forwardingKey = false;
     bool m_moveRefused = false;
     bool m_columnSizing = false;
+    bool m_heightFollowsRows = false;
     // While a mouse button is down on the titles: a width that changes then is the user's.
     bool m_sizingByMouse = false;
 };

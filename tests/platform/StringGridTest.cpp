@@ -1014,4 +1014,43 @@ TEST(StringGridShownModel, GridsShowAModelTheyDoNotOwn)
     EXPECT_EQ(cells.cell(2, 0), "Maßnahme");
 }
 
+// Whatever changes the rows' count or height, every row of a grid whose height follows its rows
+// shows whole, with nothing to scroll.
+TEST(StringGridHeight, AGridWhoseHeightFollowsItsRowsShowsEveryRowWhole)
+{
+    const struct
+    {
+        const char* was;
+        std::function<void(platform::StringGrid&)> aendern;
+    } faelle[] = {
+        {"as made", [](platform::StringGrid&) {}},
+        {"more rows", [](platform::StringGrid& g) { g.setRowCount(9); }},
+        {"fewer rows", [](platform::StringGrid& g) { g.setRowCount(2); }},
+        {"higher rows", [](platform::StringGrid& g) { g.setDefaultRowHeight(30); }},
+        {"a larger font", [](platform::StringGrid& g) { g.setFont(platform::pixelFont("Arial", 24)); }},
+        {"a title row", [](platform::StringGrid& g) { g.setFixedRows(1); }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        platform::StringGrid grid;
+        grid.setColCount(2);
+        grid.setFixedRows(0);
+        grid.setFixedCols(1);
+        grid.setRowCount(6);
+        grid.setDefaultRowHeight(18);
+        grid.setColWidth(0, 100);
+        grid.setColWidth(1, 100);
+        grid.setGeometry(0, 0, 220, 50);
+        grid.setHeightFollowsRows();
+        fall.aendern(grid);
+        grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+
+        const int letzte = grid.rowCount() - 1 - grid.fixedRows();
+        EXPECT_EQ(grid.rowAt(0), 0);
+        EXPECT_EQ(grid.rowViewportPosition(letzte) + grid.rowHeight(letzte), grid.viewport()->height());
+        EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
+    }
+}
+
 } // namespace

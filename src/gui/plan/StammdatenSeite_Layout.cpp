@@ -61,6 +61,8 @@ void StammdatenSeite::teamAufbauen()
     Pers_Team->setDefaultRowHeight(18);
     Pers_Team->setEditingEnabled(true);
     platform::setGridLook(*Pers_Team, gitterWeiss);
+    // The rows' height comes from the font: the grid grows with them, so every role shows whole.
+    Pers_Team->setHeightFollowsRows();
 
     // The roles the team grid's rows stand for.
     Memo1 = new QPlainTextEdit(this);

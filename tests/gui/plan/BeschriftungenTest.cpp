@@ -34,6 +34,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStyledItemDelegate>
@@ -308,6 +309,25 @@ TEST_F(BeschriftungenTest, EveryCaptionOfEveryPageFitsItsControl)
         QCoreApplication::processEvents();
         const QStringList fehler = beschriftungsFehler(&fenster);
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'\n').toStdString();
+    }
+}
+
+TEST_F(BeschriftungenTest, EveryRoleOfTheSecurityTeamShowsWholeWithoutScrolling)
+{
+    fenster.PageControl1->setCurrentWidget(fenster.TabSheet6);
+    QCoreApplication::processEvents();
+    platform::StringGrid& team = *fenster.TabSheet6->Pers_Team;
+    const int letzte = team.rowCount() - 1;
+    EXPECT_EQ(team.rowAt(0), 0);
+    EXPECT_LE(team.rowViewportPosition(letzte) + team.rowHeight(letzte), team.viewport()->height())
+        << team.cell(0, letzte).toStdString() << " is cut off";
+    EXPECT_FALSE(team.verticalScrollBar()->isVisible());
+    // Nothing of the page below it is covered.
+    for (QWidget* w : fenster.TabSheet6->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != &team && w->isVisible() && w->geometry().left() < team.geometry().right() &&
+            w->geometry().right() > team.geometry().left() && w->y() > team.y()) {
+            EXPECT_GT(w->y(), team.geometry().bottom()) << w->objectName().toStdString();
+        }
     }
 }
 
