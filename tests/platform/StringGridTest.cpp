@@ -4,7 +4,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -899,8 +899,14 @@ TEST_F(ShownGrid, BulkLoadOfTenThousandRowsResetsOnce)
     QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
     QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
 
-    QElapsedTimer clock;
-    clock.start();
+    // The processor time of this thread, which does all the grid's work here: other test programs
+    // running at the same time take nothing from it, as they would from the wall-clock time.
+    const auto cpuMs = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    };
+    const qint64 start = cpuMs();
     grid.beginUpdate();
     grid.setRowCount(10001);
     for (int r = 1; r <= 10000; ++r) {
@@ -912,7 +918,7 @@ TEST_F(ShownGrid, BulkLoadOfTenThousandRowsResetsOnce)
     ASSERT_TRUE(QTest::qWaitFor([this] { return grid.verticalScrollBar()->maximum() > 9000; }));
     grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
     grid.viewport()->repaint();
-    const qint64 elapsed = clock.elapsed();
+    const qint64 elapsed = cpuMs() - start;
 
     EXPECT_LT(elapsed, 500);
     EXPECT_EQ(resets.count(), 1);
