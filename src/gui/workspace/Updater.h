@@ -11,11 +11,10 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class TFInfo;
 
 // The update window: compares the installed version with the newest one the maker's update server
 // names, and opens the newest package's address in the web browser. The program installs nothing.
-class TFInfo;
-
 class TFUpdater : public platform::Form
 {
     Q_OBJECT
