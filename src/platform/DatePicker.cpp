@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QWheelEvent>
 
 namespace platform {
 
@@ -21,6 +24,14 @@ bool isTypedDateKey(const QKeyEvent* event)
         return false;
     const QChar c = text.at(0);
     return (c >= u'0' && c <= u'9') || c == u'.' || c == u',';
+}
+
+bool opensCalendar(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return (event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+           (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier);
 }
 
 } // namespace
@@ -62,6 +73,11 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (opensCalendar(event)) {
+        openCalendar();
+        event->accept();
+        return;
+    }
     int key = event->key();
     emit keyDown(&key, event->modifiers());
     if (key == 0) {
@@ -69,6 +85,11 @@ void DatePicker::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDateEdit::keyPressEvent(event);
+}
+
+void DatePicker::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* event)
@@ -150,6 +171,20 @@ void DatePicker::takeTypedDate(const QDate& typed)
     } else {
         setDate(typed);
     }
+}
+
+void DatePicker::openCalendar()
+{
+    // The picker opens its calendar only for a press on its arrow, so the key presses it there.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QPoint arrow =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this).center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QDateEdit::mousePressEvent(&press);
 }
 
 } // namespace platform

@@ -8,6 +8,9 @@ namespace platform {
 // A date typed straight through, with or without its dots ("15.03.2027", "15032027"), is shown
 // as typed and taken once it is whole: the picker's own sections would move on by themselves
 // after "15" and let the dot skip the month, and would refuse a 31st while the month has 30 days.
+// F4 and Alt+Down open the calendar, as a click on the arrow does. The mouse wheel over the
+// picker never changes its date: the picker may lie over a grid, and the wheel meant for the grid
+// would step the date of the row it covers.
 class DatePicker : public QDateEdit
 {
     Q_OBJECT
@@ -31,6 +34,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     // A click on the date's text lands in the picker's own text field.
@@ -43,6 +47,7 @@ private:
     // Gives up the date being typed and shows the picker's date again.
     void stopTyping();
     void takeTypedDate(const QDate& date);
+    void openCalendar();
 
     bool m_programChange = false;
     QString m_typed;

@@ -1,8 +1,11 @@
 #include "platform/DatePicker.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QApplication>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +92,70 @@ TEST(DatePicker, BackspaceTakesBackATypedKeyAndLeavingDropsWhatIsHalfTyped)
     picker.hide();
     EXPECT_EQ(picker.date(), QDate(2027, 4, 15));
     EXPECT_EQ(picker.findChild<QLineEdit*>()->text(), "15.04.2027");
+}
+
+TEST(DatePicker, F4AndAltDownOpenTheCalendar)
+{
+    const struct
+    {
+        const char* fall;
+        Qt::Key taste;
+        Qt::KeyboardModifiers umschalter;
+        bool oeffnet;
+    } faelle[] = {
+        {"F4", Qt::Key_F4, Qt::NoModifier, true},
+        {"Alt+Down", Qt::Key_Down, Qt::AltModifier, true},
+        {"Ctrl+F4", Qt::Key_F4, Qt::ControlModifier, false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        ScopedDialogs dialoge;
+        platform::DatePicker picker;
+        picker.setDateQuietly(QDate(2026, 2, 15));
+        picker.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+        int aenderungen = 0;
+        QObject::connect(&picker, &platform::DatePicker::changedByUser, &picker, [&] { ++aenderungen; });
+
+        QTest::keyClick(&picker, fall.taste, fall.umschalter);
+
+        QCalendarWidget* kalender = picker.calendarWidget();
+        EXPECT_EQ(QTest::qWaitFor([&] { return kalender->isVisible(); }, 200), fall.oeffnet);
+        EXPECT_EQ(picker.date(), QDate(2026, 2, 15)) << "opening changes no date";
+        EXPECT_EQ(aenderungen, 0);
+        if (!fall.oeffnet)
+            continue;
+        EXPECT_EQ(kalender->selectedDate(), QDate(2026, 2, 15));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !kalender->isVisible(); }));
+        EXPECT_EQ(picker.date(), QDate(2026, 2, 16));
+        EXPECT_EQ(aenderungen, 1);
+    }
+}
+
+// The wheel meant for what lies under the picker must not step its date.
+TEST(DatePicker, TheWheelOverThePickerChangesNoDate)
+{
+    platform::DatePicker picker;
+    picker.setDateQuietly(QDate(2026, 2, 15));
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    picker.setFocus();
+    picker.setCurrentSection(QDateTimeEdit::DaySection);
+    int aenderungen = 0;
+    QObject::connect(&picker, &platform::DatePicker::changedByUser, &picker, [&] { ++aenderungen; });
+
+    for (QWidget* ziel :
+         {static_cast<QWidget*>(&picker), static_cast<QWidget*>(picker.findChild<QLineEdit*>())}) {
+        const QPoint mitte = ziel->rect().center();
+        QWheelEvent rad(mitte, ziel->mapToGlobal(mitte), QPoint(), QPoint(0, 120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ziel, &rad);
+    }
+
+    EXPECT_EQ(picker.date(), QDate(2026, 2, 15));
+    EXPECT_EQ(aenderungen, 0);
 }
 
 } // namespace

@@ -258,7 +258,7 @@ private:
     // The row the lists and the date picker were last laid over: they write only there, and
     // are hidden as soon as the current row moves away from it without a cell entry.
     int m_ueberlagerteZeile = 0;
-    // A decimal separator was typed into the open cost editor: the cost has ended there.
+    // A decimal comma was typed into the open cost editor: the cost has ended there.
     bool m_kostenBeendet = false;
     // The date and date key of the cell the picker was laid over, as they were then.
     QString m_datumVorher;

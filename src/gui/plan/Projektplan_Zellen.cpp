@@ -34,6 +34,25 @@ QDate angebotenesDatum(const QString& zelle)
     return platform::strToDate(platform::windowsTrim(zelle)).value_or(platform::today());
 }
 
+// The keys that move from cell to cell. Over a date they move as well: the picker's own use of
+// them would change the date of every row the user walks past.
+bool fuehrtZurNachbarzelle(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void TFProjektplan::zellenVerbindungenHerstellen()
@@ -201,10 +220,11 @@ void TFProjektplan::datumLoeschen(int zeile)
 
 void TFProjektplan::Projekt_GridKeyPress(QChar* Key)
 {
-    // Costs are whole euros. "12,50" typed the German way must not become 1250: the separator
-    // ends the cost, and the cents after it are dropped until the editor closes.
+    // Costs are whole euros, typed the German way. "12,50" must not become 1250: the decimal
+    // comma ends the cost, and the cents after it are dropped until the editor closes. The
+    // thousands point of "1.000" is left out like any other character that is not a digit.
     if (Projekt_Grid->col() == Spalte::Kosten) {
-        if (*Key == u',' || *Key == u'.') {
+        if (*Key == u',') {
             *Key = QChar();
             m_kostenBeendet = true;
             platform::dialogs().beep();
@@ -263,6 +283,18 @@ void TFProjektplan::DateTimePicker1KeyDown(int* Key, Qt::KeyboardModifiers Shift
 {
     // The picker has the keyboard while it lies over its cell; the keys that end the work on a
     // cell give it back to the grid.
+    if (fuehrtZurNachbarzelle(*Key)) {
+        QKeyEvent weiter(QEvent::KeyPress, *Key, Shift);
+        *Key = 0;
+        Projekt_Grid->setFocus();
+        QCoreApplication::sendEvent(Projekt_Grid, &weiter);
+        // Where the grid cannot move on (Down in the last row), the picker still lies over the
+        // current cell and takes a typed date again.
+        if (DateTimePicker1->isVisible() && Projekt_Grid->col() == Spalte::Datum &&
+            Projekt_Grid->row() == m_ueberlagerteZeile)
+            DateTimePicker1->setFocus();
+        return;
+    }
     switch (*Key) {
     case Qt::Key_Escape:
         // The cell as it was when the picker was laid over it.
@@ -276,15 +308,6 @@ void TFProjektplan::DateTimePicker1KeyDown(int* Key, Qt::KeyboardModifiers Shift
     case Qt::Key_Return:
     case Qt::Key_Enter:
         break;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: {
-        // Tab moves on from the cell as it does in the grid.
-        QKeyEvent weiter(QEvent::KeyPress, *Key, Shift);
-        *Key = 0;
-        Projekt_Grid->setFocus();
-        QCoreApplication::sendEvent(Projekt_Grid, &weiter);
-        return;
-    }
     default:
         return;
     }

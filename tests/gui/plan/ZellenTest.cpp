@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -33,8 +34,8 @@ const QColor weiss(0xFF, 0xFF, 0xFF);
 
 // The general plan of a project "Rathaus" opened in a shown main window. Row 2 holds a person,
 // a cost of 120, a date, a priority and the status "teilweise"; row 3 holds no person, cost,
-// date, priority or status; row 4 holds a date that does not read as one; 40 rows in all, so
-// the grid scrolls. Today is pinned to 15.03.2026.
+// date, priority or status; row 4 holds a date that does not read as one; rows 5, 6 and 8 hold
+// dates, rows 7 and 9 none; 40 rows in all, so the grid scrolls. Today is pinned to 15.03.2026.
 class ZellenTest : public OffenesProjekt
 {
 protected:
@@ -88,6 +89,34 @@ protected:
         for (QWidget* w : ueberlagerungen())
             n += w->isVisible();
         return n;
+    }
+
+    // Every row's date and date key, as the plan holds them now.
+    QStringList alleDaten() const
+    {
+        QStringList daten;
+        for (int r = 1; r < grid()->rowCount(); ++r)
+            daten << grid()->cell(6, r) + "|" + grid()->cell(10, r);
+        return daten;
+    }
+
+    // The picker over the current cell has the keyboard.
+    bool pickerHatDieTastatur() const
+    {
+        QWidget* tastatur = QApplication::focusWidget();
+        return tastatur &&
+               (tastatur == fenster.DateTimePicker1 || fenster.DateTimePicker1->isAncestorOf(tastatur));
+    }
+
+    // Opens the picker's calendar with a key and picks the day after the one it shows.
+    void imKalenderDenNaechstenTagWaehlen(Qt::Key taste, Qt::KeyboardModifiers umschalter)
+    {
+        QTest::keyClick(QApplication::focusWidget(), taste, umschalter);
+        QCalendarWidget* kalender = fenster.DateTimePicker1->calendarWidget();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return kalender->isVisible(); })) << "the calendar opens";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !kalender->isVisible(); }));
     }
 };
 
@@ -272,7 +301,9 @@ TEST_F(ZellenTest, TypedCellsTakeDigitsOnlyAndTheTotalFollows)
     }
 }
 
-TEST_F(ZellenTest, ACostIsWholeEurosAndASeparatorEndsIt)
+// A cost is typed the German way: the decimal comma ends it, the thousands point is left out.
+// What the user typed is the cell, the total and, after the next save point, the stored value.
+TEST_F(ZellenTest, ACostIsWholeEurosTypedTheGermanWay)
 {
     const struct
     {
@@ -280,28 +311,49 @@ TEST_F(ZellenTest, ACostIsWholeEurosAndASeparatorEndsIt)
         const char* kosten;
         int pieptoene;
     } faelle[] = {
-        {"12,50", "12", 1},
-        {"7.5", "7", 1},
-        {"3,,4", "3", 2},
-        {"45", "45", 0},
+        {"1.000", "1000", 0}, {"2.500", "2500", 0},    {"1.234.567", "1234567", 0},
+        {"12,50", "12", 1},   {"1.000,99", "1000", 1}, {"7.5", "75", 0},
+        {"3,,4", "3", 2},     {"45", "45", 0},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.getippt);
+        const QString summe = QString::number(120 + QString(fall.kosten).toLongLong());
         zelleBetreten(4, 3);
         dialoge->clear();
-        tippen(grid(), fall.getippt);
-        ASSERT_TRUE(benutzer::editorSchliessen(grid()));
-        EXPECT_EQ(grid()->cell(4, 3), fall.kosten);
-        EXPECT_EQ(dialoge->kinds(), QStringList(fall.pieptoene, "beep"));
 
-        // The next editor takes digits again.
-        QLineEdit* editor = benutzer::editorOeffnen(grid());
-        ASSERT_NE(editor, nullptr);
-        QTest::keyClick(editor, Qt::Key_End);
-        tippen(grid(), "0");
-        ASSERT_TRUE(benutzer::editorSchliessen(grid()));
-        EXPECT_EQ(grid()->cell(4, 3), QString(fall.kosten) + "0");
+        tippen(grid(), fall.getippt);
+        EXPECT_EQ(grid()->cell(4, 3), fall.kosten) << "while the editor is open";
+        zelleBetreten(2, 5);
+
+        EXPECT_EQ(grid()->cell(4, 3), fall.kosten);
+        EXPECT_EQ(fenster.Gesamt_Kosten->text(), summe + "  Euro");
+        EXPECT_EQ(dialoge->kinds(), QStringList(fall.pieptoene, "beep"))
+            << "a beep tells the cents are dropped";
+
+        // Saved at the area switch, read back when the plan comes again.
+        klicken(fenster.ITsys_laden);
+        EXPECT_TRUE(fixtures::bytes(planPfad())
+                        .contains("Gridzeile3=3,ISMS.1.A2,\"Sicherheitsziele festlegen\",\" \"," +
+                                  QByteArray(fall.kosten) + ","));
+        klicken(fenster.Allgemein_laden);
+        EXPECT_EQ(grid()->cell(4, 3), fall.kosten);
+        EXPECT_EQ(fenster.Gesamt_Kosten->text(), summe + "  €");
     }
+}
+
+TEST_F(ZellenTest, AfterTheCommaTheNextEditorTakesDigitsAgain)
+{
+    zelleBetreten(4, 3);
+    tippen(grid(), "12,50");
+    ASSERT_TRUE(benutzer::editorSchliessen(grid()));
+    ASSERT_EQ(grid()->cell(4, 3), "12");
+
+    QLineEdit* editor = benutzer::editorOeffnen(grid());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_End);
+    tippen(grid(), "0");
+    ASSERT_TRUE(benutzer::editorSchliessen(grid()));
+    EXPECT_EQ(grid()->cell(4, 3), "120");
 }
 
 TEST_F(ZellenTest, DeleteInTheGrid)
@@ -418,8 +470,7 @@ TEST_F(ZellenTest, DatePickerWritesTheDateAndItsKey)
     EXPECT_EQ(grid()->cell(6, 3).trimmed(), "") << "showing the picker writes nothing";
     offen.setMassnahmen_Daten_wurden_veraendert(false);
 
-    fenster.DateTimePicker1->setCurrentSection(QDateTimeEdit::DaySection);
-    QTest::keyClick(fenster.DateTimePicker1, Qt::Key_Up);
+    ASSERT_NO_FATAL_FAILURE(imKalenderDenNaechstenTagWaehlen(Qt::Key_F4, Qt::NoModifier));
 
     EXPECT_EQ(grid()->cell(6, 3), "16.03.2026");
     EXPECT_EQ(grid()->cell(10, 3), "20260316");
@@ -476,7 +527,8 @@ TEST_F(ZellenTest, KeysThatEndTheWorkInThePicker)
          "20260201", 6},
         {"Escape after a whole date", [](QWidget* w) { QTest::keyClicks(w, "01.04.2027"); }, "01.02.2026",
          "20260201", 6},
-        {"Escape after an arrow", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Up); }, "01.02.2026",
+        {"Escape after a date from the calendar",
+         [this](QWidget*) { imKalenderDenNaechstenTagWaehlen(Qt::Key_Down, Qt::AltModifier); }, "01.02.2026",
          "20260201", 6},
         {"Delete", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Delete); }, "", "", 7},
         {"Tab", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Tab); }, "01.02.2026", "20260201", 7},
@@ -500,6 +552,110 @@ TEST_F(ZellenTest, KeysThatEndTheWorkInThePicker)
     }
 }
 
+// Over a date the arrow keys move as they do on every other cell; they never step the date.
+TEST_F(ZellenTest, ArrowKeysOverADateLeaveTheCellAndItsDate)
+{
+    const struct
+    {
+        const char* fall;
+        Qt::Key taste;
+        int col;
+        int row;
+        QWidget* ueberlagerung;
+    } faelle[] = {
+        {"Up", Qt::Key_Up, 6, 1, fenster.DateTimePicker1},
+        {"Down", Qt::Key_Down, 6, 3, fenster.DateTimePicker1},
+        {"Left", Qt::Key_Left, 5, 2, nullptr},
+        {"Right", Qt::Key_Right, 7, 2, fenster.PrioCombo},
+        {"Page up", Qt::Key_PageUp, 6, 1, fenster.DateTimePicker1},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        zelleBetreten(6, 2);
+        offen.setMassnahmen_Daten_wurden_veraendert(false);
+        const QStringList daten = alleDaten();
+        ASSERT_TRUE(pickerHatDieTastatur());
+
+        QTest::keyClick(QApplication::focusWidget(), fall.taste);
+
+        EXPECT_EQ(QPoint(grid()->col(), grid()->row()), QPoint(fall.col, fall.row));
+        EXPECT_EQ(alleDaten(), daten);
+        EXPECT_FALSE(offen.Massnahmen_Daten_wurden_veraendert());
+        EXPECT_EQ(sichtbareUeberlagerungen(), fall.ueberlagerung ? 1 : 0);
+        if (fall.ueberlagerung) {
+            EXPECT_TRUE(fall.ueberlagerung->isVisible());
+        }
+    }
+}
+
+// A user walks the date column with the keyboard alone: every row keeps its date, and the
+// next save point finds nothing to write.
+TEST_F(ZellenTest, WalkingTheDateColumnWithTheArrowsChangesNoDate)
+{
+    const QByteArray datei = fixtures::bytes(planPfad());
+    ASSERT_EQ(QPoint(grid()->col(), grid()->row()), QPoint(1, 1));
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(grid(), Qt::Key_Right);
+    ASSERT_EQ(grid()->col(), 6);
+    const QStringList daten = alleDaten();
+
+    const int letzteZeile = 12;
+    for (int r = 2; r <= letzteZeile; ++r) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        ASSERT_EQ(QPoint(grid()->col(), grid()->row()), QPoint(6, r));
+        ASSERT_TRUE(pickerHatDieTastatur()) << "a date can be typed at once in every row";
+    }
+    for (int r = letzteZeile - 1; r >= 1; --r) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        ASSERT_EQ(grid()->row(), r);
+    }
+
+    EXPECT_EQ(alleDaten(), daten);
+    EXPECT_EQ(grid()->cell(6, 5), "10.04.2026");
+    EXPECT_EQ(grid()->cell(6, 8), "29.02.2028");
+    EXPECT_FALSE(offen.Massnahmen_Daten_wurden_veraendert());
+    klicken(fenster.ITsys_laden);
+    EXPECT_EQ(fixtures::bytes(planPfad()), datei);
+}
+
+TEST_F(ZellenTest, DownInTheLastRowLeavesThePickerWithTheKeyboard)
+{
+    const int letzte = grid()->rowCount() - 1;
+    zelleBetreten(6, letzte);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(grid()->row(), letzte);
+    EXPECT_TRUE(fenster.DateTimePicker1->isVisible());
+    EXPECT_TRUE(pickerHatDieTastatur());
+    QTest::keyClicks(QApplication::focusWidget(), "01.05.2026");
+    EXPECT_EQ(grid()->cell(6, letzte), "01.05.2026");
+}
+
+TEST_F(ZellenTest, F4AndAltDownOpenTheCalendarOverADate)
+{
+    const struct
+    {
+        const char* fall;
+        Qt::Key taste;
+        Qt::KeyboardModifiers umschalter;
+    } faelle[] = {
+        {"F4", Qt::Key_F4, Qt::NoModifier},
+        {"Alt+Down", Qt::Key_Down, Qt::AltModifier},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        zelleBetreten(6, 5);
+        ASSERT_EQ(grid()->cell(6, 5), "10.04.2026");
+
+        ASSERT_NO_FATAL_FAILURE(imKalenderDenNaechstenTagWaehlen(fall.taste, fall.umschalter));
+
+        EXPECT_EQ(QPoint(grid()->col(), grid()->row()), QPoint(6, 5)) << "the calendar key moves nowhere";
+        EXPECT_EQ(grid()->cell(6, 5), "11.04.2026");
+        EXPECT_EQ(grid()->cell(10, 5), "20260411");
+        grid()->setCell(6, 5, "10.04.2026");
+        grid()->setCell(10, 5, "20260410");
+    }
+}
+
 TEST_F(ZellenTest, UnreadableDateOffersTodayAndStaysUntilADateIsPicked)
 {
     const QString zeile = grid()->rowText(4);
@@ -512,8 +668,7 @@ TEST_F(ZellenTest, UnreadableDateOffersTodayAndStaysUntilADateIsPicked)
     EXPECT_EQ(grid()->cell(6, 4), "31.13.2026");
     EXPECT_TRUE(dialoge->calls().empty());
 
-    fenster.DateTimePicker1->setCurrentSection(QDateTimeEdit::DaySection);
-    QTest::keyClick(fenster.DateTimePicker1, Qt::Key_Up);
+    QTest::keyClicks(QApplication::focusWidget(), "16.03.2026");
     EXPECT_EQ(grid()->cell(6, 4), "16.03.2026");
     EXPECT_EQ(grid()->cell(10, 4), "20260316");
 }
