@@ -17,6 +17,10 @@ namespace {
 // Where each group shows its table and, beside it, its chart.
 const QRect tabellenOrt(12, 48, 290, 540);
 const QRect diagrammOrt(310, 48, 330, 540);
+constexpr int gruppenBreite = 652;
+
+// The least room the page keeps at its right edge on a screen narrower than the page.
+constexpr int seitenrand = 8;
 
 } // namespace
 
@@ -36,6 +40,7 @@ void StatistikSeite::rubrikAufbauen()
     platform::setTextColour(*Rubrik_Panel, Qt::blue);
     Rubrik_Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Rubrik_Panel->setAlignment(Qt::AlignCenter);
+    platform::anchor(*Rubrik_Panel, Qt::RightEdge, seitenrand, platform::Follow::Shrink, 300);
 }
 
 void StatistikSeite::gruppenAufbauen()
@@ -53,12 +58,14 @@ void StatistikSeite::gruppenAufbauen()
         {&StatusGruppe, "GroupBox_Status", "Status Auswertung", "welcher Status, wie oft vorhanden ist", 684},
     };
     for (const auto& g : gruppen) {
-        auto* gruppe = platform::controlAt<QGroupBox>(this, g.name, QRect(g.links, 52, 652, 600),
+        auto* gruppe = platform::controlAt<QGroupBox>(this, g.name, QRect(g.links, 52, gruppenBreite, 600),
                                                       QString::fromUtf8(g.titel));
         gruppe->setFont(platform::tahoma(13, true));
         platform::labelAt(gruppe, QString::fromUtf8(g.frage), 12, 24);
         *g.gruppe = gruppe;
     }
+    // The status group stands at the right edge and ends inside a narrower page.
+    platform::anchor(*StatusGruppe, Qt::RightEdge, seitenrand, platform::Follow::Shrink, 400);
 }
 
 void StatistikSeite::tabellenAufbauen()
@@ -96,6 +103,9 @@ QChart* StatistikSeite::tortenDiagramm(QGroupBox* gruppe, const QString& titel, 
     auto* ansicht = new QChartView(chart, gruppe);
     ansicht->setRenderHint(QPainter::Antialiasing);
     ansicht->setGeometry(diagrammOrt);
+    // A group made narrower takes the room off its chart.
+    platform::anchor(*ansicht, Qt::RightEdge, gruppenBreite - diagrammOrt.right() - 1,
+                     platform::Follow::Shrink, 100);
     m_legenden.push_back(std::make_unique<TortenLegende>(ansicht, serie));
     chart->setBackgroundVisible(false);
     return chart;
