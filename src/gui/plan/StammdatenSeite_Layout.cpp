@@ -100,6 +100,7 @@ void StammdatenSeite::personenAufbauen()
     Stamm_Personen->setEditingEnabled(true);
     platform::setGridLook(*Stamm_Personen, gitterWeiss);
     platform::anchor(*Stamm_Personen, Qt::RightEdge, seitenrand, platform::Follow::Shrink, 300);
+    platform::anchor(*Stamm_Personen, Qt::BottomEdge, seitenrand, platform::Follow::Shrink, 100);
 
     // The status grid has never held data; it is kept so the page has every control it had.
     m_statusBeschriftung = platform::labelAt(this, "Status der Umsetzung", 24, 680);

@@ -160,7 +160,9 @@ protected:
 TEST_F(BildschirmTest, EveryWindowFitsALaptopScreenWithItsScrollBarsInReach)
 {
     jedesFenster([&](QWidget& w, const QString& wer) {
-        for (const QSize groesse : {QSize(1280, 720), QSize(1366, 768)}) {
+        // The two screens, and what a maximised window keeps of the smaller one below its title
+        // bar and above a task bar.
+        for (const QSize groesse : {QSize(1280, 720), QSize(1366, 768), QSize(1280, 650)}) {
             SCOPED_TRACE(QStringLiteral("%1 at %2x%3")
                              .arg(wer)
                              .arg(groesse.width())
