@@ -25,9 +25,9 @@ namespace {
 class Anker : public QObject
 {
 public:
-    Anker(QWidget& control, Qt::Edge edge, int distance, Follow how, int minimumExtent)
+    Anker(QWidget& control, Qt::Edge edge, int distance, Follow how, int least)
         : QObject(&control), m_control(control), m_edge(edge), m_abstand(distance), m_wie(how),
-          m_mindestens(minimumExtent)
+          m_mindestens(least), m_ort(control.geometry())
     {
         control.parentWidget()->installEventFilter(this);
         folgen();
@@ -47,21 +47,51 @@ private:
         const QRect ort = m_control.geometry();
         const bool rechts = m_edge == Qt::RightEdge;
         const int kante = rechts ? parent->width() - m_abstand : parent->height() - m_abstand;
-        if (m_wie == Follow::Move && rechts)
-            m_control.move(kante - ort.width(), ort.y());
-        else if (m_wie == Follow::Move)
-            m_control.move(ort.x(), kante - ort.height());
-        else if (rechts)
-            m_control.resize(std::max(m_mindestens, kante - ort.x()), ort.height());
+        switch (m_wie) {
+        case Follow::Stretch:
+            ausdehnen(ort, kante - (rechts ? ort.x() : ort.y()));
+            break;
+        case Follow::Shrink:
+            ausdehnen(
+                ort, std::min(rechts ? m_ort.width() : m_ort.height(), kante - (rechts ? ort.x() : ort.y())));
+            break;
+        case Follow::Move:
+            verschieben(ort, kante - (rechts ? ort.width() : ort.height()));
+            break;
+        case Follow::GiveWay:
+            verschieben(ort, std::max(m_mindestens, std::min(rechts ? m_ort.x() : m_ort.y(),
+                                                             kante - (rechts ? ort.width() : ort.height()))));
+            break;
+        }
+    }
+
+    // The control's width or height along the anchored edge, never below the least extent.
+    void ausdehnen(const QRect& ort, int ausdehnung)
+    {
+        ausdehnung = std::max(m_mindestens, ausdehnung);
+        if (m_edge == Qt::RightEdge)
+            m_control.resize(ausdehnung, ort.height());
         else
-            m_control.resize(ort.width(), std::max(m_mindestens, kante - ort.y()));
+            m_control.resize(ort.width(), ausdehnung);
+    }
+
+    // The control's left or top edge.
+    void verschieben(const QRect& ort, int anfang)
+    {
+        if (m_edge == Qt::RightEdge)
+            m_control.move(anfang, ort.y());
+        else
+            m_control.move(ort.x(), anfang);
     }
 
     QWidget& m_control;
     Qt::Edge m_edge;
     int m_abstand;
     Follow m_wie;
+    // The least width or height, or for GiveWay the least left or top.
     int m_mindestens;
+    // The place the control was given, which Shrink and GiveWay never go beyond.
+    QRect m_ort;
 };
 
 // Gives a button its name, its window's button look and, when it has one, its place.
@@ -285,10 +315,10 @@ void setGridLook(StringGrid& grid, const GridLook& look)
                                 titelHintergrund));
 }
 
-void anchor(QWidget& control, Qt::Edge edge, int distance, Follow how, int minimumExtent)
+void anchor(QWidget& control, Qt::Edge edge, int distance, Follow how, int least)
 {
     Q_ASSERT(edge == Qt::RightEdge || edge == Qt::BottomEdge);
-    new Anker(control, edge, distance, how, minimumExtent);
+    new Anker(control, edge, distance, how, least);
 }
 
 } // namespace platform

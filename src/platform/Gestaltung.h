@@ -166,15 +166,21 @@ void setGridLook(StringGrid& grid, const GridLook& look);
 
 // How a control placed at a fixed place follows its window's size (windows laid out by layouts
 // follow through them): the control's right or bottom edge (Qt::RightEdge, Qt::BottomEdge) stays
-// `distance` pixels from the same edge of its parent whenever the parent changes its size. It
-// either stretches, its left and top edges staying where they are, never below `minimumExtent`;
-// or it moves with that edge, keeping its size.
+// `distance` pixels from the same edge of its parent whenever the parent changes its size.
+// Stretch and Move follow the edge both ways: the control stretches, its left and top edges
+// staying where they are, never narrower or lower than `least`; or it moves with that edge,
+// keeping its size. Shrink and GiveWay follow it only where the parent is too small for the place
+// the control has when it is anchored, so that it ends inside a window on a small screen and
+// stands at that place on any larger one: the control gives up width or height, never below
+// `least`; or it moves back towards the left or top, keeping its size, never beyond the left or
+// top `least`, so that it stays clear of the controls there.
 enum class Follow
 {
     Stretch,
-    Move
+    Move,
+    Shrink,
+    GiveWay
 };
-void anchor(QWidget& control, Qt::Edge edge, int distance, Follow how = Follow::Stretch,
-            int minimumExtent = 1);
+void anchor(QWidget& control, Qt::Edge edge, int distance, Follow how = Follow::Stretch, int least = 1);
 
 } // namespace platform

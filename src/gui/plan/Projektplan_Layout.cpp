@@ -26,6 +26,30 @@ namespace {
 
 const QColor cremefarbe(0xFF, 0xFB, 0xF0);
 
+// The least room the plan page keeps between its grid or memo and its right or bottom edge.
+constexpr int seitenrand = 8;
+
+// The page's top band, from the chapter list to the note memo, fits a page this wide. On a
+// narrower page the controls right of the chapter list give way to the left as a block and the
+// chapter list gives up the width they take: the note memo keeps its width, as a note is saved in
+// the lines the memo wraps it into.
+constexpr int obenBreite = 905 + 396 + seitenrand;
+constexpr int kapitelBreite = 468;
+constexpr int kapitelMindestbreite = 200;
+// On a page too narrow even for that, the block goes no further than the narrowest chapter list.
+constexpr int hoechstensAusweichen = kapitelBreite - kapitelMindestbreite;
+
+int abstandRechts(const QWidget& control)
+{
+    return obenBreite - (control.x() + control.width());
+}
+
+void weichtAus(QWidget& control, int abstand)
+{
+    platform::anchor(control, Qt::RightEdge, abstand, platform::Follow::GiveWay,
+                     control.x() - hoechstensAusweichen);
+}
+
 platform::ComboBox* auswahlliste(QWidget* seite, const char* name, const QFont& font, bool creme)
 {
     auto* liste = new platform::ComboBox(seite);
@@ -95,12 +119,16 @@ void TFProjektplan::planSeiteAufbauen()
     navigationAufbauen();
     kapitelAufbauen();
 
-    platform::labelAt(plan, "Für jede Maßnahme:   Aufgabendetails / Umsetzung / Notizen", 905, 0);
+    QLabel* notizTitel =
+        platform::labelAt(plan, "Für jede Maßnahme:   Aufgabendetails / Umsetzung / Notizen", 905, 0);
     InfoMemo = new platform::Memo(plan);
     InfoMemo->setObjectName("InfoMemo");
     InfoMemo->setGeometry(905, 21, 396, 145);
     InfoMemo->setFont(platform::msSansSerif(13, true));
     platform::setBackgroundColour(*InfoMemo, Qt::white);
+    weichtAus(*InfoMemo, abstandRechts(*InfoMemo));
+    // The title is wider than the memo; it keeps to the page's edge, read whole.
+    weichtAus(*notizTitel, seitenrand);
 
     platform::labelAt(plan, "Total ", 875, 174);
     Gesamt_Kosten = new QLabel(plan);
@@ -116,7 +144,7 @@ void TFProjektplan::kapitelAufbauen()
     platform::labelAt(plan, "Kapitel-Liste", 244, 6);
     Kapitel_grid = new platform::StringGrid(m_projekt.kapitel(), plan);
     Kapitel_grid->setObjectName("Kapitel_grid");
-    Kapitel_grid->setGeometry(244, 28, 468, 155);
+    Kapitel_grid->setGeometry(244, 28, kapitelBreite, 155);
     // Until a plan is loaded the list shows five empty rows.
     Kapitel_grid->setRowCount(5);
     Kapitel_grid->setDefaultRowHeight(18);
@@ -139,6 +167,11 @@ void TFProjektplan::kapitelAufbauen()
     doppelklick->setWordWrap(true);
     doppelklick->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     doppelklick->setGeometry(718, 141, 180, 2 * doppelklick->fontMetrics().lineSpacing());
+    for (QWidget* rechts : {static_cast<QWidget*>(suchen), static_cast<QWidget*>(BSI_anzeigen),
+                            static_cast<QWidget*>(doppelklick)})
+        weichtAus(*rechts, abstandRechts(*rechts));
+    platform::anchor(*Kapitel_grid, Qt::RightEdge, abstandRechts(*Kapitel_grid), platform::Follow::Shrink,
+                     kapitelMindestbreite);
     for (platform::SpeedButton* b : {einfuegen, entfernen})
         b->setEnabled(false);
 }
@@ -152,11 +185,13 @@ void TFProjektplan::planGitterAufbauen()
     Projekt_Grid->setDefaultRowHeight(18);
     Projekt_Grid->setFont(platform::arial(13, true));
     Projekt_Grid->setFocusPolicy(Qt::ClickFocus);
-    Projekt_Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Its columns fill its width; only on a narrower screen do the last ones need scrolling to.
+    Projekt_Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Projekt_Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     platform::setGridLook(*Projekt_Grid, plangitter(platform::colours::listFace));
-    // The plan grid grows with the window's height.
-    platform::anchor(*Projekt_Grid, Qt::BottomEdge, 8, platform::Follow::Stretch, 100);
+    // The plan grid grows with the window's height, and on a narrow screen ends inside it.
+    platform::anchor(*Projekt_Grid, Qt::BottomEdge, seitenrand, platform::Follow::Stretch, 100);
+    platform::anchor(*Projekt_Grid, Qt::RightEdge, seitenrand, platform::Follow::Shrink, 300);
 
     // The lists and the date picker are laid over the plan cell of their column when it is entered.
     PersonenCombo = auswahlliste(plan, "PersonenCombo", platform::msSansSerif(13, true), true);

@@ -77,6 +77,7 @@ signals:
 protected:
     // The edit of the company management reports a click, as the old edit did.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void layoutAufbauen();
@@ -84,6 +85,7 @@ private:
     void teamAufbauen();
     void personenAufbauen();
     void keldorAufbauen();
+    void teamSpalteEinpassen();
     void modusAufbauen();
     void verbindungenHerstellen();
     void rollenFuellen(const Stammdaten& daten);

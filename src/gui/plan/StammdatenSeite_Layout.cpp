@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QStringList rollenNamen = {"Projektverantwortlicher",
@@ -24,6 +26,18 @@ const QStringList rollenNamen = {"Projektverantwortlicher",
                                  "Externe Berater"};
 
 const platform::GridLook gitterWeiss = {Qt::white};
+
+// The page's three parts side by side at its top: the user information, the team and the KELDOR
+// import. On a screen narrower than the page the import keeps to the right edge and the team's
+// person column gives up the width it needs; the user information keeps its width, as it is saved
+// in the lines the memo wraps it into.
+constexpr int seitenrand = 8;
+constexpr int keldorBreite = 242;
+constexpr int teamRand = seitenrand + keldorBreite + 20;
+constexpr int teamBreite = 604;
+constexpr int teamMindestbreite = 450;
+constexpr int teamSpaltenbreite = 300;
+constexpr int keldorLinks = 1094;
 
 } // namespace
 
@@ -48,21 +62,24 @@ void StammdatenSeite::anwenderAufbauen()
 void StammdatenSeite::teamAufbauen()
 {
     auto* teamBand = new QLabel("Informationssicherheits Team", this);
-    teamBand->setGeometry(470, 6, 604, 20);
+    teamBand->setGeometry(470, 6, teamBreite, 20);
     teamBand->setAlignment(Qt::AlignCenter);
     platform::setBackgroundColour(*teamBand, QColor(0xD8, 0xD8, 0xD8));
-    Pers_Team = platform::controlAt<platform::StringGrid>(this, "Pers_Team", QRect(470, 26, 604, 6 * 18 + 2));
+    Pers_Team =
+        platform::controlAt<platform::StringGrid>(this, "Pers_Team", QRect(470, 26, teamBreite, 6 * 18 + 2));
     Pers_Team->setFixedRows(0);
     Pers_Team->setFixedCols(1);
     Pers_Team->setColCount(2);
     Pers_Team->setRowCount(int(rollenNamen.size()));
-    Pers_Team->setColWidth(0, 300);
-    Pers_Team->setColWidth(1, 300);
+    Pers_Team->setColWidth(0, teamSpaltenbreite);
+    Pers_Team->setColWidth(1, teamSpaltenbreite);
     Pers_Team->setDefaultRowHeight(18);
     Pers_Team->setEditingEnabled(true);
     platform::setGridLook(*Pers_Team, gitterWeiss);
     // The rows' height comes from the font: the grid grows with them, so every role shows whole.
     Pers_Team->setHeightFollowsRows();
+    for (QWidget* teil : {static_cast<QWidget*>(teamBand), static_cast<QWidget*>(Pers_Team)})
+        platform::anchor(*teil, Qt::RightEdge, teamRand, platform::Follow::Shrink, teamMindestbreite);
 
     // The roles the team grid's rows stand for.
     Memo1 = new QPlainTextEdit(this);
@@ -82,6 +99,8 @@ void StammdatenSeite::personenAufbauen()
     Stamm_Personen->setDefaultRowHeight(20);
     Stamm_Personen->setEditingEnabled(true);
     platform::setGridLook(*Stamm_Personen, gitterWeiss);
+    platform::anchor(*Stamm_Personen, Qt::RightEdge, seitenrand, platform::Follow::Shrink, 300);
+    platform::anchor(*Stamm_Personen, Qt::BottomEdge, seitenrand, platform::Follow::Shrink, 100);
 
     // The status grid has never held data; it is kept so the page has every control it had.
     m_statusBeschriftung = platform::labelAt(this, "Status der Umsetzung", 24, 680);
@@ -98,9 +117,13 @@ void StammdatenSeite::personenAufbauen()
 void StammdatenSeite::keldorAufbauen()
 {
     auto* keldorBeschriftung = new QLabel("zuständige Personen von KELDOR übernehmen", this);
-    keldorBeschriftung->setGeometry(1094, 0, 242, 32);
+    keldorBeschriftung->setGeometry(keldorLinks, 0, keldorBreite, 32);
     keldorBeschriftung->setWordWrap(true);
-    keldor_groupbox = platform::controlAt<QGroupBox>(this, "keldor_groupbox", QRect(1094, 34, 242, 206));
+    keldor_groupbox =
+        platform::controlAt<QGroupBox>(this, "keldor_groupbox", QRect(keldorLinks, 34, keldorBreite, 206));
+    for (QWidget* teil : {static_cast<QWidget*>(keldorBeschriftung), static_cast<QWidget*>(keldor_groupbox)})
+        platform::anchor(*teil, Qt::RightEdge, seitenrand, platform::Follow::GiveWay,
+                         keldorLinks - (teamBreite - teamMindestbreite));
 
     KELDOR_Verz =
         platform::controlAt<QPushButton>(keldor_groupbox, "KELDOR_Verz", QRect(8, 8, 110, 24), "KELDOR-Verz");
@@ -114,6 +137,20 @@ void StammdatenSeite::keldorAufbauen()
 
     uebernehmen = platform::controlAt<QPushButton>(keldor_groupbox, "uebernehmen", QRect(146, 160, 88, 28),
                                                    "übernehmen");
+}
+
+void StammdatenSeite::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    teamSpalteEinpassen();
+}
+
+void StammdatenSeite::teamSpalteEinpassen()
+{
+    // The team grid made narrower than its columns gives up width in the person column, so that
+    // no scroll bar covers its last role.
+    const int frei = Pers_Team->width() - 2 * Pers_Team->frameWidth() - Pers_Team->colWidth(0);
+    Pers_Team->setColWidth(1, std::min(frei, teamSpaltenbreite));
 }
 
 void StammdatenSeite::modusAufbauen()

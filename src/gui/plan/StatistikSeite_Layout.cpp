@@ -17,6 +17,16 @@ namespace {
 // Where each group shows its table and, beside it, its chart.
 const QRect tabellenOrt(12, 48, 290, 540);
 const QRect diagrammOrt(310, 48, 330, 540);
+constexpr QSize gruppenGroesse(652, 600);
+
+// The least room the page keeps at its right and bottom edges on a screen smaller than the page.
+constexpr int seitenrand = 8;
+
+// The room below a place in a group.
+int unterRand(const QRect& ort)
+{
+    return gruppenGroesse.height() - ort.bottom() - 1;
+}
 
 } // namespace
 
@@ -36,6 +46,7 @@ void StatistikSeite::rubrikAufbauen()
     platform::setTextColour(*Rubrik_Panel, Qt::blue);
     Rubrik_Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Rubrik_Panel->setAlignment(Qt::AlignCenter);
+    platform::anchor(*Rubrik_Panel, Qt::RightEdge, seitenrand, platform::Follow::Shrink, 300);
 }
 
 void StatistikSeite::gruppenAufbauen()
@@ -53,12 +64,17 @@ void StatistikSeite::gruppenAufbauen()
         {&StatusGruppe, "GroupBox_Status", "Status Auswertung", "welcher Status, wie oft vorhanden ist", 684},
     };
     for (const auto& g : gruppen) {
-        auto* gruppe = platform::controlAt<QGroupBox>(this, g.name, QRect(g.links, 52, 652, 600),
-                                                      QString::fromUtf8(g.titel));
+        auto* gruppe = platform::controlAt<QGroupBox>(
+            this, g.name, QRect(QPoint(g.links, 52), gruppenGroesse), QString::fromUtf8(g.titel));
         gruppe->setFont(platform::tahoma(13, true));
         platform::labelAt(gruppe, QString::fromUtf8(g.frage), 12, 24);
         *g.gruppe = gruppe;
     }
+    // The status group stands at the right edge and ends inside a narrower page; both end inside
+    // a lower one.
+    platform::anchor(*StatusGruppe, Qt::RightEdge, seitenrand, platform::Follow::Shrink, 400);
+    for (QGroupBox* gruppe : {PersonenGruppe, StatusGruppe})
+        platform::anchor(*gruppe, Qt::BottomEdge, seitenrand, platform::Follow::Shrink, 200);
 }
 
 void StatistikSeite::tabellenAufbauen()
@@ -67,6 +83,7 @@ void StatistikSeite::tabellenAufbauen()
     Stat_Status_Grid =
         platform::controlAt<platform::StringGrid>(StatusGruppe, "Stat_Status_Grid", tabellenOrt);
     for (platform::StringGrid* grid : {Stat_Pers_Grid, Stat_Status_Grid}) {
+        platform::anchor(*grid, Qt::BottomEdge, unterRand(tabellenOrt), platform::Follow::Shrink, 100);
         grid->setFont(platform::arial(12));
         grid->setDefaultRowHeight(18);
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -96,6 +113,10 @@ QChart* StatistikSeite::tortenDiagramm(QGroupBox* gruppe, const QString& titel, 
     auto* ansicht = new QChartView(chart, gruppe);
     ansicht->setRenderHint(QPainter::Antialiasing);
     ansicht->setGeometry(diagrammOrt);
+    // A group made narrower or lower takes the room off its chart.
+    platform::anchor(*ansicht, Qt::RightEdge, gruppenGroesse.width() - diagrammOrt.right() - 1,
+                     platform::Follow::Shrink, 100);
+    platform::anchor(*ansicht, Qt::BottomEdge, unterRand(diagrammOrt), platform::Follow::Shrink, 100);
     m_legenden.push_back(std::make_unique<TortenLegende>(ansicht, serie));
     chart->setBackgroundVisible(false);
     return chart;

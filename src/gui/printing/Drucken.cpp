@@ -36,9 +36,9 @@ void TFDrucken::showEvent(QShowEvent* event)
 
 void TFDrucken::activated()
 {
-    // The copy is laid out as the main window lays out the plan.
+    // The copy is laid out as the main window lays out the plan; the grid is as wide as the plan
+    // grid from the start.
     const int spalten = m_projekt.plan().gridCols();
-    Filter_Grid->resize(projektGridBreite, Filter_Grid->height());
     Filter_Grid->setColCount(spalten);
     for (int col = 0; col < spalten; ++col)
         Filter_Grid->setColWidth(col, planSpaltenbreite(col));

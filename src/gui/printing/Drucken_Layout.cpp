@@ -1,6 +1,7 @@
 // The filter window's controls: their places, captions, fonts, colours and connections.
 #include "gui/printing/Drucken.h"
 
+#include "gui/plan/PlanGitter.h"
 #include "platform/ComboBox.h"
 #include "platform/DatePicker.h"
 #include "platform/Gestaltung.h"
@@ -85,7 +86,8 @@ void TFDrucken::gitterAufbauen()
 {
     Filter_Grid = new platform::StringGrid(this);
     Filter_Grid->setObjectName("Filter_Grid");
-    Filter_Grid->setGeometry(23, 175, 1237, 498);
+    // As wide as the plan grid, whose columns it copies.
+    Filter_Grid->setGeometry(23, 175, projektGridBreite, 498);
     Filter_Grid->setFont(platform::arial(13, true));
     Filter_Grid->setDefaultRowHeight(17);
     Filter_Grid->setEditingEnabled(false);
@@ -98,6 +100,9 @@ void TFDrucken::gitterAufbauen()
     platform::setGridLook(
         *Filter_Grid, {Qt::white, platform::colours::gridLines, platform::colours::lightBlue, true, true});
     platform::anchor(*Filter_Grid, Qt::BottomEdge, 8, platform::Follow::Stretch, 60);
+    // The plan grid is wider than the window at its first size: there, and on any screen
+    // narrower than the grid, it ends inside the window with its scroll bars in reach.
+    platform::anchor(*Filter_Grid, Qt::RightEdge, 24, platform::Follow::Shrink, 300);
 }
 
 void TFDrucken::verbindungenHerstellen()

@@ -135,6 +135,10 @@ TEST_F(StatistikTest, TheLegendsShowWholeNamesWhereThereIsRoom)
     grid()->setCell(3, 3, "Müller, Johannes");
     grid()->setCell(8, 2, "in Bearbeitung");
     grid()->setCell(8, 3, "nicht notwendig");
+    // The room the page has on a large screen.
+    fenster.setWindowState(Qt::WindowNoState);
+    fenster.resize(1360, 760);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fenster.size() == QSize(1360, 760); }));
     fenster.Statistik1->trigger();
     const struct
     {
