@@ -163,8 +163,9 @@ TEST(Plansatz, SecondLineTextsKeepTheirColumnsAndWrapBeforeTheNextPrintedText)
          {" ", " ", " ", "Mi. 23.12.2026", " ", "nein"},
          {"250: ", "R1250: ", "1450: ", "1290:Mi. 23.12.2026", "1530: ", "1700:nein"}},
         {"the cost is never broken, even where it would reach back past the person's column",
-         {"", "1 234 567 890 123 456 789 012 345 678 901 234", "", "", "", ""},
-         {"250:", "R1250:1 234 567 890 123 456 789 012 345 678 901 234", "1450:", "1290:", "1530:", "1700:"}},
+         {"", "1 234 567 890 123 456 789 012 345 678 901 234 567 890", "", "", "", ""},
+         {"250:", "R1250:1 234 567 890 123 456 789 012 345 678 901 234 567 890",
+          "1450:", "1290:", "1530:", "1700:"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
