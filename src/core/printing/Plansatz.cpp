@@ -11,19 +11,48 @@ int aufGanzeMm(int laenge)
     return (std::max(0, laenge) + 9) / 10 * 10;
 }
 
-// The longest start of `wort` that is no wider than `grenze`, at least one character, never
-// half a surrogate pair.
-qsizetype passendeLaenge(const QString& wort, int grenze, const Textbreite& breite)
+// The print column at or left of x: columns lie in whole millimetres from the 5 mm margin.
+int spalteBis(int x)
 {
-    qsizetype laenge = 0;
-    for (qsizetype n = 1; n <= wort.size(); ++n) {
-        if (n < wort.size() && wort.at(n - 1).isHighSurrogate())
-            continue;
-        if (laenge > 0 && breite(wort.left(n)) > grenze)
-            break;
-        laenge = n;
+    return 50 + (x - 50) / 10 * 10;
+}
+
+// A cell of blanks prints nothing a reader sees: plans read from their file hold one in every
+// empty cell.
+bool ohneText(const QString& zelle)
+{
+    return zelle.trimmed().isEmpty();
+}
+
+// The longest piece of `wort` from `anfang` that is no wider than `grenze`: at least one
+// character, never half a surrogate pair. Only pieces up to about twice the one found are
+// measured, so that breaking a long word costs what measuring its pieces costs.
+qsizetype passendeLaenge(const QString& wort, qsizetype anfang, int grenze, const Textbreite& breite)
+{
+    const qsizetype rest = wort.size() - anfang;
+    const auto passt = [&](qsizetype laenge) { return breite(wort.mid(anfang, laenge)) <= grenze; };
+    qsizetype passend = 0;
+    qsizetype zuLang = 1;
+    while (zuLang < rest && passt(zuLang)) {
+        passend = zuLang;
+        zuLang *= 2;
     }
-    return laenge;
+    if (zuLang >= rest) {
+        if (passt(rest))
+            return rest;
+        zuLang = rest;
+    }
+    while (zuLang - passend > 1) {
+        const qsizetype mitte = passend + (zuLang - passend) / 2;
+        if (passt(mitte))
+            passend = mitte;
+        else
+            zuLang = mitte;
+    }
+    passend = std::max<qsizetype>(passend, 1);
+    if (wort.at(anfang + passend - 1).isHighSurrogate())
+        passend += passend > 1 ? -1 : 1;
+    return passend;
 }
 
 QString ohneBlankeAmEnde(QString zeile)
@@ -38,11 +67,14 @@ struct Spalte
 {
     int x;
     Ausrichtung ausrichtung;
+    bool nachDemDatum;
 };
-constexpr Spalte zweiteSpalten[] = {{250, Ausrichtung::Links},  {1250, Ausrichtung::Rechts},
-                                    {1450, Ausrichtung::Links}, {1290, Ausrichtung::Links},
-                                    {1530, Ausrichtung::Links}, {1700, Ausrichtung::Links}};
+constexpr Spalte zweiteSpalten[] = {{250, Ausrichtung::Links, false}, {1250, Ausrichtung::Rechts, false},
+                                    {1450, Ausrichtung::Links, true}, {1290, Ausrichtung::Links, false},
+                                    {1530, Ausrichtung::Links, true}, {1700, Ausrichtung::Links, true}};
 constexpr int kostenSpalte = 1;
+constexpr int datumSpalte = 3;
+constexpr int umsetzungSpalte = 5;
 
 int breitesteZeile(const Satztext& text, const Textbreite& breite)
 {
@@ -59,13 +91,16 @@ int linkerRand(const Satztext& text, const Textbreite& breite)
 
 } // namespace
 
-Zeilenspalten zeilenspalten(int breitestePosition, int breitesteKennung)
+Zeilenspalten zeilenspalten(int breitestePosition, int breitesteKennung, Raender raender)
 {
     Zeilenspalten spalten;
     const Zeilenspalten plan;
     spalten.kennung = std::max(plan.kennung, plan.position + aufGanzeMm(breitestePosition + textabstand));
-    spalten.massnahme = std::max(plan.massnahme + (spalten.kennung - plan.kennung),
-                                 spalten.kennung + aufGanzeMm(breitesteKennung + textabstand));
+    const int nachDerPosition = plan.massnahme + (spalten.kennung - plan.kennung);
+    // One damaged identifier must not push every title of the job off the paper.
+    const int hoechstens = spalteBis(plan.massnahme + (raender.regel - plan.massnahme) / 2);
+    spalten.massnahme = std::max(
+        nachDerPosition, std::min(hoechstens, spalten.kennung + aufGanzeMm(breitesteKennung + textabstand)));
     return spalten;
 }
 
@@ -77,13 +112,20 @@ QStringList umbrechen(const QString& text, int raum, int grenze, const Textbreit
     QStringList zeilen;
     QString zeile;
     // A word that begins a line: whole if it fits the limit, else in pieces that do.
-    const auto beginnen = [&](QString wort) {
-        while (!wort.isEmpty() && breite(wort) > grenze) {
-            const qsizetype laenge = passendeLaenge(wort, grenze, breite);
-            zeilen << wort.left(laenge);
-            wort.remove(0, laenge);
+    const auto beginnen = [&](const QString& wort) {
+        if (breite(wort) <= grenze) {
+            zeile = wort;
+            return;
         }
-        zeile = wort;
+        for (qsizetype anfang = 0;;) {
+            const qsizetype laenge = passendeLaenge(wort, anfang, grenze, breite);
+            if (anfang + laenge >= wort.size()) {
+                zeile = wort.mid(anfang);
+                return;
+            }
+            zeilen << wort.mid(anfang, laenge);
+            anfang += laenge;
+        }
     };
     for (const QString& wort : text.split(u' ')) {
         if (zeile.isEmpty()) {
@@ -117,22 +159,39 @@ Satztext bisZumRand(int x, const QString& text, Raender raender, const Textbreit
 QList<Satztext> ersteZeileSetzen(const QString& position, const QString& kennung, const QString& massnahme,
                                  Zeilenspalten spalten, Raender raender, const Textbreite& breite)
 {
+    const int kennungRaum = spalten.massnahme - textabstand - spalten.kennung;
     return {{spalten.position, Ausrichtung::Links, {position}},
-            {spalten.kennung, Ausrichtung::Links, {kennung}},
+            {spalten.kennung, Ausrichtung::Links, umbrechen(kennung, kennungRaum, kennungRaum, breite)},
             bisZumRand(spalten.massnahme, massnahme, raender, breite)};
 }
 
-QList<Satztext> zweiteZeileSetzen(const QStringList& zellen, Raender raender, const Textbreite& breite)
+int datumsverschiebung(const QList<QStringList>& zweiteZeilen, Raender raender, const Textbreite& breite)
+{
+    int noetig = 0;
+    for (const QStringList& zellen : zweiteZeilen) {
+        const QString datum = zellen.value(datumSpalte);
+        if (ohneText(datum))
+            continue;
+        for (int j = 0; j < int(std::size(zweiteSpalten)); ++j) {
+            if (zweiteSpalten[j].nachDemDatum && !ohneText(zellen.value(j)))
+                noetig = std::max(noetig, zweiteSpalten[datumSpalte].x + breite(datum) + textabstand -
+                                              zweiteSpalten[j].x);
+        }
+    }
+    const int hoechstens = std::max(0, (raender.band - zweiteSpalten[umsetzungSpalte].x) / 2) / 10 * 10;
+    return std::min(aufGanzeMm(noetig), hoechstens);
+}
+
+QList<Satztext> zweiteZeileSetzen(const QStringList& zellen, int verschiebung, Raender raender,
+                                  const Textbreite& breite)
 {
     QList<Satztext> texte;
-    for (const Spalte& spalte : zweiteSpalten)
-        texte.append({spalte.x, spalte.ausrichtung, {zellen.value(int(texte.size()))}});
+    for (const Spalte& spalte : zweiteSpalten) {
+        const int x = spalte.x + (spalte.nachDemDatum ? verschiebung : 0);
+        texte.append({x, spalte.ausrichtung, {zellen.value(int(texte.size()))}});
+    }
 
-    // The cost ends at its column and may reach back to where the person's column begins.
-    Satztext& kosten = texte[kostenSpalte];
-    const int kostenRaum = kosten.x - texte.first().x;
-    kosten.zeilen = umbrechen(zellen.value(kostenSpalte), kostenRaum, kostenRaum, breite);
-
+    // The cost is printed whole, ending at its column: it has the person's free room to the left.
     for (int i = 0; i < int(texte.size()); ++i) {
         if (i == kostenSpalte)
             continue;
@@ -140,13 +199,21 @@ QList<Satztext> zweiteZeileSetzen(const QStringList& zellen, Raender raender, co
         int rand = raender.regel;
         bool naechsterText = false;
         for (int j = 0; j < int(texte.size()); ++j) {
-            if (zweiteSpalten[j].x <= zweiteSpalten[i].x || zellen.value(j).isEmpty())
+            if (texte.at(j).x <= text.x || ohneText(zellen.value(j)))
                 continue;
             rand = std::min(rand, linkerRand(texte.at(j), breite) - textabstand);
             naechsterText = true;
         }
+        const QString zelle = zellen.value(i);
         const int raum = rand - text.x;
-        text.zeilen = umbrechen(zellen.value(i), raum, naechsterText ? raum : raender.band - text.x, breite);
+        const int bisZumBand = raender.band - text.x;
+        if (naechsterText)
+            text.zeilen = umbrechen(zelle, raum, raum, breite);
+        else
+            // The last text of the line: a state such as "in Bearbeitung" stays on one line as
+            // long as it ends inside the band.
+            text.zeilen =
+                umbrechen(zelle, breite(zelle) <= bisZumBand ? bisZumBand : raum, bisZumBand, breite);
     }
     return texte;
 }

@@ -11,6 +11,8 @@ namespace {
 constexpr unsigned weiss = 0xFFFFFF;
 constexpr unsigned grau = 0xD8D8D8;
 const QString arial = QStringLiteral("Arial");
+// The first line of the rows on a continued page, below the column band.
+constexpr int folgeseiteErsteZeile = -19;
 
 // One running job and its state: the current line, the rule's end and the page number.
 class PlanDruck
@@ -60,26 +62,54 @@ private:
         m_l.textOut(x * 10 + 50, POSY * 10, s);
     }
 
-    // Prints a set text from the current line down.
-    void setzen(const Satztext& text)
+    // Prints the set texts of one printed line from the current line down, line by line: where
+    // the next line would reach the footer the page ends and they go on on the next one. The
+    // text at `grauerText` stands on grey.
+    void setzen(const QList<Satztext>& texte, qsizetype grauerText = -1)
     {
-        m_l.setAlign(text.ausrichtung);
-        for (qsizetype i = 0; i < text.zeilen.size(); ++i)
-            m_l.textOut(text.x, (POSY - 4 * int(i)) * 10, text.zeilen.at(i));
+        const int zeilen = zeilenzahl(texte);
+        for (int i = 0; i < zeilen; ++i) {
+            if (i > 0)
+                naechsteZeileImSatz();
+            for (qsizetype k = 0; k < texte.size(); ++k) {
+                const Satztext& text = texte.at(k);
+                if (i >= text.zeilen.size())
+                    continue;
+                if (k == grauerText)
+                    m_l.setBrush(grau);
+                m_l.setAlign(text.ausrichtung);
+                m_l.textOut(text.x, POSY * 10, text.zeilen.at(i));
+                if (k == grauerText)
+                    m_l.setBrush(weiss);
+            }
+        }
+    }
+
+    // The next line inside a row, on the next page when it would reach the footer.
+    void naechsteZeileImSatz()
+    {
+        POSY -= 4;
+        if (passtVorDenFuss(POSY, 1))
+            return;
+        fortsetzungsseite();
+        zeilenschrift();
     }
 
     // One rule for every row of the job: the widest position and identifier decide where the
-    // identifiers and titles begin.
+    // identifiers and titles begin, the widest date where the texts after it begin.
     void spaltenFestlegen()
     {
         zeilenschrift();
         int position = 0;
         int kennung = 0;
+        QList<QStringList> zweiteZeilen;
         for (const QStringList& zeile : m_d.zeilen) {
             position = std::max(position, m_l.textWidth(zeile.value(0)));
             kennung = std::max(kennung, m_l.textWidth(zeile.value(1)));
+            zweiteZeilen.append(zeile.mid(3, 6));
         }
-        m_spalten = zeilenspalten(position, kennung);
+        m_spalten = zeilenspalten(position, kennung, m_raender);
+        m_datumsverschiebung = datumsverschiebung(zweiteZeilen, m_raender, m_breite);
     }
 
     void zeilenschrift()
@@ -205,24 +235,19 @@ private:
             zeilenschrift();
             const QList<Satztext> erste =
                 ersteZeileSetzen(zelle(0), zelle(1), zelle(2), m_spalten, m_raender, m_breite);
-            const QList<Satztext> zweite = zweiteZeileSetzen(zeile.mid(3, 6), m_raender, m_breite);
-            const int obenZeilen = zeilenzahl(erste);
-            const int untenZeilen = zeilenzahl(zweite);
-            // A row is never split: one that would reach the footer goes whole onto the next page.
-            if (!passtVorDenFuss(POSY, obenZeilen + untenZeilen)) {
+            const QList<Satztext> zweite =
+                zweiteZeileSetzen(zeile.mid(3, 6), m_datumsverschiebung, m_raender, m_breite);
+            // A row that would reach the footer goes whole onto the next page; one taller than a
+            // page begins where it is and is broken between its lines at each page foot.
+            const int zeilen = zeilenzahl(erste) + zeilenzahl(zweite);
+            if (!passtVorDenFuss(POSY, passtVorDenFuss(folgeseiteErsteZeile, zeilen) ? zeilen : 1)) {
                 fortsetzungsseite();
                 zeilenschrift();
             }
-            setzen(erste.at(0));
-            setzen(erste.at(1));
-            if (zelle(1).trimmed().isEmpty())
-                m_l.setBrush(grau);
-            setzen(erste.at(2));
-            m_l.setBrush(weiss);
-            POSY -= 4 * obenZeilen;
-            for (const Satztext& text : zweite)
-                setzen(text);
-            POSY -= 4 * (untenZeilen - 1);
+            // A chapter row's module title stands on grey.
+            setzen(erste, zelle(1).trimmed().isEmpty() ? 2 : -1);
+            naechsteZeileImSatz();
+            setzen(zweite);
             ZZ();
             if (!m_d.mitNotizen) {
                 regel();
@@ -252,6 +277,7 @@ private:
     const PlanDruckDaten& m_d;
     const Textbreite m_breite;
     Zeilenspalten m_spalten;
+    int m_datumsverschiebung = 0;
     Raender m_raender;
     int POSY = -10;
     int breite = 0;

@@ -39,10 +39,16 @@ TEST(Plansatz, IdentifierAndTitleMoveRightOnlyForWhatTheWidestPositionOrIdentifi
         {40, 240, 110, 370},
         // Both: the title makes room for the identifier where that now begins.
         {60, 240, 130, 390},
+        // The title keeps at least half of its 160 mm up to the rule's end: it begins at 105 mm
+        // at the latest, whatever the identifier.
+        {40, 920, 110, 1050},
+        {40, 921, 110, 1050},
+        {40, 2000, 110, 1050},
+        {60, 2000, 130, 1050},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.position << " " << f.kennung);
-        const Zeilenspalten spalten = zeilenspalten(f.position, f.kennung);
+        const Zeilenspalten spalten = zeilenspalten(f.position, f.kennung, {1850, 1950});
         EXPECT_EQ(spalten.position, 50);
         EXPECT_EQ(spalten.kennung, f.kennungX);
         EXPECT_EQ(spalten.massnahme, f.massnahmeX);
@@ -77,11 +83,32 @@ TEST(Plansatz, TextsWrapAtBlanksAndOnlyAWordTooWideForTheLimitIsBroken)
         {"        ", 30, 30, {""}},
         // No room at all still ends, one character a line.
         {"abc", -10, -10, {"a", "b", "c"}},
+        // A pair of surrogates is never broken apart.
+        {"😀😀😀", 30, 30, {"😀", "😀", "😀"}},
+        {"a😀b", 20, 20, {"a", "😀", "b"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.text.toStdString());
         EXPECT_EQ(umbrechen(f.text, f.raum, f.grenze, millimeterJeZeichen), f.zeilen);
     }
+}
+
+TEST(Plansatz, ALongWordIsMeasuredPieceByPieceNotAsTheWholeRestForEveryPiece)
+{
+    qint64 gemessen = 0;
+    const Textbreite zaehlend = [&gemessen](const QString& text) {
+        gemessen += text.size();
+        return millimeterJeZeichen(text);
+    };
+    QString wort;
+    for (int i = 0; i < 50000; ++i)
+        wort += QChar(u'a' + i % 26);
+    const QStringList zeilen = umbrechen(wort, 900, 1000, zaehlend);
+    EXPECT_EQ(zeilen.size(), 500);
+    EXPECT_EQ(zeilen.join(QString()), wort);
+    // Measuring the rest of the word for every piece broken off would measure about
+    // 500 * 50,000 / 2 characters.
+    EXPECT_LT(gemessen, 20 * wort.size());
 }
 
 // The second line as "x:line|line" per text, in print order.
@@ -128,10 +155,71 @@ TEST(Plansatz, SecondLineTextsKeepTheirColumnsAndWrapBeforeTheNextPrintedText)
         {"a wide cost reaches back over the person's free room",
          {"Meier", "1234567890", "", "05.01.2024", "", "nein"},
          {"250:Meier", "R1250:1234567890", "1450:", "1290:05.01.2024", "1530:", "1700:nein"}},
+        {"cells of blanks, as a plan read from its file holds them, are no text: the date has the "
+         "room up to the priority",
+         {"Meier", "1234567", " ", "23.12.2026", "hoch", "nein"},
+         {"250:Meier", "R1250:1234567", "1450: ", "1290:23.12.2026", "1530:hoch", "1700:nein"}},
+        {"a blank priority leaves the date the room up to the state",
+         {" ", " ", " ", "Mi. 23.12.2026", " ", "nein"},
+         {"250: ", "R1250: ", "1450: ", "1290:Mi. 23.12.2026", "1530: ", "1700:nein"}},
+        {"the cost is never broken, even where it would reach back past the person's column",
+         {"", "1 234 567 890 123 456 789 012 345 678 901 234 567 890", "", "", "", ""},
+         {"250:", "R1250:1 234 567 890 123 456 789 012 345 678 901 234 567 890",
+          "1450:", "1290:", "1530:", "1700:"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        EXPECT_EQ(gesetzt(zweiteZeileSetzen(f.zellen, raender, wieAufgezeichnet)), f.erwartet);
+        EXPECT_EQ(gesetzt(zweiteZeileSetzen(f.zellen, 0, raender, wieAufgezeichnet)), f.erwartet);
+    }
+}
+
+TEST(Plansatz, TheColumnsAfterTheDateMoveForEveryRowByWhatTheWidestDateNeedsBeforeTheNextText)
+{
+    const Raender raender{1850, 1950};
+    const QStringList datumUndStatus = {"Meier", "20", " ", "23.12.2026", "hoch", "nein"};
+    QStringList mitStat = datumUndStatus;
+    mitStat[2] = "x";
+    QStringList ohneDatum = mitStat;
+    ohneDatum[3] = " ";
+    QStringList langesDatum = datumUndStatus;
+    langesDatum[3] = "Mittwoch, 23.12.2026";
+    QStringList langesDatumAllein = langesDatum;
+    langesDatumAllein[4] = " ";
+    langesDatumAllein[5] = " ";
+    const struct
+    {
+        const char* fall;
+        QList<QStringList> zeilen;
+        int verschiebung;
+    } faelle[] = {
+        {"every date fits before the priority", {datumUndStatus, datumUndStatus}, 0},
+        {"a text in the status colour column stands 16 mm right of the date's 20 mm",
+         {datumUndStatus, mitStat},
+         60},
+        {"that text without a date beside it moves nothing", {datumUndStatus, ohneDatum}, 0},
+        {"a date with nothing printed right of it moves nothing", {langesDatumAllein}, 0},
+        {"a date wider still moves the columns at most half the state's 25 mm up to the band",
+         {langesDatum},
+         120},
+        {"no rows", {}, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        EXPECT_EQ(datumsverschiebung(f.zeilen, raender, wieAufgezeichnet), f.verschiebung);
+    }
+    EXPECT_EQ(gesetzt(zweiteZeileSetzen(mitStat, 60, raender, wieAufgezeichnet)),
+              QStringList({"250:Meier", "R1250:20", "1510:x", "1290:23.12.2026", "1590:hoch", "1760:nein"}));
+}
+
+TEST(Plansatz, EveryStateEndingInsideTheBandStaysOnOneLine)
+{
+    // A printable width of 210 mm: the band ends 205 mm in, 35 mm right of the state's column.
+    const Raender raender{1950, 2050};
+    for (const QString state : {"nein", "in Bearbeitung", "teilweise", "erfüllt", "nicht notwendig"}) {
+        SCOPED_TRACE(state.toStdString());
+        const QList<Satztext> zweite = zweiteZeileSetzen(
+            {"Meier", "1234567", " ", "23.12.2026", "hoch", state}, 0, raender, wieAufgezeichnet);
+        EXPECT_EQ(zeilenzahl(zweite), 1) << gesetzt(zweite).join(' ').toStdString();
     }
 }
 
@@ -141,7 +229,7 @@ TEST(Plansatz, FirstLineWrapsOnlyTheTitleAndCountsTheLinesOfTheHighestText)
     const QList<Satztext> erste = ersteZeileSetzen(
         "595", "OPS.1.1.2.A29",
         "Festlegung von Kriterien für die Auswahl von Hard- oder Software mit kryptografischen Funktionen",
-        zeilenspalten(60, 260), raender, wieAufgezeichnet);
+        zeilenspalten(60, 260, raender), raender, wieAufgezeichnet);
     EXPECT_EQ(gesetzt(erste),
               QStringList({"50:595", "130:OPS.1.1.2.A29",
                            "410:Festlegung von Kriterien für die Auswahl von Hard- oder Software mit|"

@@ -1,5 +1,7 @@
 #include "core/printing/UDruHauptDetails.h"
 
+#include "core/printing/Plansatz.h"
+
 #include "platform/Error.h"
 #include "platform/TextFile.h"
 #include "support/AufzeichnungsLeinwand.h"
@@ -332,6 +334,229 @@ TEST(PlanDruck, LongUserInformationBreaksThePageInsideTheHeadingBlockAndEveryLin
             << "the row follows on page 2";
         EXPECT_GE(tiefsteZeile(leinwand), -2730);
     }
+}
+
+// A text as the canvas recorded it.
+struct Gedruckt
+{
+    int seite = 1;
+    int x = 0;
+    int y = 0;
+    bool rechts = false;
+    QString schrift; // "Arial 40 regular FFFFFF"
+    QString text;
+
+    int links() const { return rechts ? x - textbreite() : x; }
+    int rechterRand() const { return rechts ? x : x + textbreite(); }
+    int textbreite() const { return int(text.size()) * platform::AufzeichnungsLeinwand::zeichenbreite; }
+};
+
+QList<Gedruckt> gedruckt(const platform::AufzeichnungsLeinwand& leinwand)
+{
+    QList<Gedruckt> texte;
+    int seite = 1;
+    for (const QString& eintrag : leinwand.protokoll()) {
+        if (eintrag == QLatin1String("page"))
+            ++seite;
+        if (!eintrag.startsWith(QLatin1String("text ")))
+            continue;
+        const QStringList teile = eintrag.split(u' ');
+        const qsizetype anfang = eintrag.indexOf(u'\'');
+        texte.append({seite, teile.at(1).section(u',', 0, 0).toInt(), teile.at(1).section(u',', 1, 1).toInt(),
+                      teile.at(2) == QLatin1String("R"), QStringList(teile.mid(3, 4)).join(u' '),
+                      eintrag.mid(anfang + 1).chopped(1)});
+    }
+    return texte;
+}
+
+// Every text lies inside the printable width; every text but the footers ends above the footer
+// texts; every page ends with its footer, "weiter mit Seite" on all but the last.
+void aufDemBlatt(const platform::AufzeichnungsLeinwand& leinwand)
+{
+    const QList<Gedruckt> texte = gedruckt(leinwand);
+    QStringList fuesse;
+    for (const Gedruckt& t : texte) {
+        SCOPED_TRACE(testing::Message() << "page " << t.seite << " at " << t.x << "," << t.y << ": "
+                                        << t.text.left(40).toStdString());
+        EXPECT_GE(t.links(), 0);
+        EXPECT_LE(t.rechterRand(), leinwand.druckbreiteMm() * 10);
+        if (t.y == HFuss_text_hoehe) {
+            fuesse << QStringLiteral("%1 %2").arg(t.seite).arg(t.text);
+        } else {
+            EXPECT_GE(t.y, -2730);
+        }
+    }
+    QStringList erwartet;
+    for (int seite = 1; seite <= leinwand.seiten(); ++seite) {
+        erwartet << QStringLiteral("%1 - %1 -").arg(seite);
+        erwartet << (seite < leinwand.seiten()
+                         ? QStringLiteral("%1 weiter mit Seite  %2").arg(seite).arg(seite + 1)
+                         : QStringLiteral("%1 letzte_Seite").arg(seite));
+    }
+    EXPECT_EQ(fuesse, erwartet);
+}
+
+// A plan row as the plan file gives it back: every empty cell holds a blank.
+QStringList geladen(const QString& pos, const QString& bsi, const QString& text, const QString& person,
+                    const QString& kosten, const QString& datum, const QString& umsetzung)
+{
+    return {pos, bsi, text, person, kosten, " ", datum, "hoch", umsetzung, " ", "20261223", " ", " ", " "};
+}
+
+TEST(PlanDruck, DatesPrintWholeAndEveryRowTakesItsTenMillimetresInAPlanReadFromItsFile)
+{
+    const QStringList kosten = {"5", "120", "4500", "99000", "1234567"};
+    const QStringList status = {"nein", "in Bearbeitung", "teilweise", "erfüllt", "nicht notwendig"};
+    QList<QStringList> zeilen = {geladen("1", " ", "SYS.1.1 Allgemeiner Server", " ", " ", " ", " ")};
+    for (int i = 2; i <= 60; ++i)
+        zeilen << geladen(QString::number(i), QStringLiteral("SYS.1.1.A%1").arg(i), "Zugang", "Meier",
+                          kosten.at(i % 5), "23.12.2026", status.at(i % 5));
+    // A printable width of 210 mm leaves every state the room to end inside the band.
+    platform::AufzeichnungsLeinwand leinwand(210.0, 297.0, 210);
+    Drucke_Haupt_Details_INI(leinwand, daten({}, zeilen));
+    aufDemBlatt(leinwand);
+
+    QList<int> zeilenJeSeite(leinwand.seiten(), 0);
+    int datumszahl = 0;
+    const QList<Gedruckt> texte = gedruckt(leinwand);
+    const Gedruckt* vorige = nullptr;
+    for (const Gedruckt& t : texte) {
+        if (t.x == 1290 && t.schrift.startsWith("Arial 40") && !t.text.trimmed().isEmpty()) {
+            EXPECT_EQ(t.text, "23.12.2026");
+            ++datumszahl;
+        }
+        if (t.x != 50 || !t.schrift.startsWith("Arial 40"))
+            continue;
+        // Each row takes its two lines and its rule: the next row on a page begins 10 mm lower.
+        ++zeilenJeSeite[t.seite - 1];
+        if (vorige && vorige->seite == t.seite) {
+            EXPECT_EQ(t.y, vorige->y - 100) << t.text.toStdString();
+        }
+        vorige = &t;
+    }
+    EXPECT_EQ(datumszahl, 59);
+    // 22 rows on the first page: the 23rd would begin 271 mm down, and its second line would
+    // reach the footer texts. 26 on the next page, from 19 mm down.
+    EXPECT_EQ(zeilenJeSeite, QList<int>({22, 26, 12}));
+}
+
+TEST(PlanDruck, ATextInTheStatusColourColumnMovesTheColumnsAfterTheDateForEveryRow)
+{
+    QStringList mitStat = geladen("2", "A2", "Zugang", "Meier", "20", "23.12.2026", "nein");
+    mitStat[5] = "x";
+    platform::AufzeichnungsLeinwand leinwand;
+    Drucke_Haupt_Details_INI(
+        leinwand, daten({}, {geladen("1", "A1", "Zugang", "Meier", "20", "23.12.2026", "nein"), mitStat}));
+    const QStringList texte = leinwand.texte();
+    // The date takes 20 mm and keeps 2 mm to the text after it: 6 mm more than up to "Stat".
+    EXPECT_EQ(aufZeile(texte, -550),
+              QStringList({"250,-550 Meier", "1250,-550 20", "1510,-550  ", "1290,-550 23.12.2026",
+                           "1590,-550 hoch", "1760,-550 nein"}));
+    EXPECT_EQ(aufZeile(texte, -650),
+              QStringList({"250,-650 Meier", "1250,-650 20", "1510,-650 x", "1290,-650 23.12.2026",
+                           "1590,-650 hoch", "1760,-650 nein"}));
+}
+
+// `anzahl` words "Name1 Name2 …".
+QString woerter(int anzahl)
+{
+    QStringList w;
+    for (int i = 1; i <= anzahl; ++i)
+        w << QStringLiteral("Name%1").arg(i);
+    return w.join(u' ');
+}
+
+TEST(PlanDruck, OverlongTextsBreakAcrossPagesStayOnTheSheetAboveTheFooterAndPrintWhole)
+{
+    QString schluessel;
+    for (int i = 0; i < 50000; ++i)
+        schluessel += QChar(u'a' + i % 26);
+    QString kennung;
+    for (int i = 0; i < 100; ++i)
+        kennung += QChar(u'A' + i % 26);
+    QTemporaryDir ordner;
+    const QString memos = ordner.path() + "/Memos/";
+    QDir().mkpath(memos);
+    platform::writeTextFile(memos + "A1", {schluessel});
+    const QString name = woerter(1000);
+
+    const struct
+    {
+        const char* fall;
+        QStringList zeile;
+        // Where the long text's pieces are printed, in which brush, and what joins them.
+        int x;
+        QString schrift;
+        QString fuge;
+        QString text;
+        int seiten;
+    } faelle[] = {
+        {"a server of a 1,000-word name in its chapter row",
+         {"1", " ", "SYS.1.1 " + name + "     [Server Allgemein]", " ", " ", " ", " ", " ", " "},
+         250,
+         "Arial 40 regular D8D8D8",
+         " ",
+         "SYS.1.1 " + name + "     [Server Allgemein]",
+         2},
+        {"a person of 1,000 words",
+         {"1", "A1", "", name, "20", " ", "23.12.2026", "hoch", "nein"},
+         250,
+         "Arial 40 regular FFFFFF",
+         " ",
+         name,
+         3},
+        {"a note of one 50,000-character word",
+         {"1", "A1", "", "", "", "", "", "", "", "", "", "", "", "A1"},
+         250,
+         "Arial 40 regular FFFFFF",
+         "",
+         schluessel,
+         10},
+        {"an identifier of 100 characters",
+         {"1", kennung, "Zugang", "Meier", "20", " ", "", "", ""},
+         110,
+         "Arial 40 regular FFFFFF",
+         "",
+         kennung,
+         1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        PlanDruckDaten d = daten({}, {f.zeile, zeile("2", "A2", "danach")});
+        d.mitNotizen = f.zeile.size() > 9;
+        d.Alle_Memos_Verz = memos;
+        platform::AufzeichnungsLeinwand leinwand;
+        Drucke_Haupt_Details_INI(leinwand, d);
+        aufDemBlatt(leinwand);
+        EXPECT_EQ(leinwand.seiten(), f.seiten);
+        QStringList teile;
+        for (const Gedruckt& t : gedruckt(leinwand)) {
+            if (t.x == f.x && t.schrift == f.schrift && !t.text.trimmed().isEmpty() && t.text != "Meier" &&
+                t.text != "danach" && t.text != "A2")
+                teile << t.text;
+        }
+        // Blanks where a line breaks are not printed.
+        EXPECT_EQ(teile.join(f.fuge).simplified(), f.text.simplified());
+    }
+}
+
+TEST(PlanDruck, AWideIdentifierLeavesEveryTitleOfTheJobHalfItsLineAndWraps)
+{
+    QString kennung;
+    for (int i = 0; i < 100; ++i)
+        kennung += QChar(u'A' + i % 26);
+    platform::AufzeichnungsLeinwand leinwand;
+    Drucke_Haupt_Details_INI(
+        leinwand, daten({}, {zeile("1", kennung, "Geeignete Aufstellung"), zeile("2", "A2", "Zugang")}));
+    const QStringList texte = leinwand.texte();
+    // The titles begin at 105 mm, half the 160 mm from their column to the rule's end; the
+    // identifier takes 46 characters of 2 mm a line up to 2 mm before them.
+    EXPECT_EQ(aufZeile(texte, -510),
+              QStringList({"50,-510 1", "110,-510 " + kennung.left(46), "1050,-510 Geeignete Aufstellung"}));
+    EXPECT_EQ(aufZeile(texte, -550), QStringList({"110,-550 " + kennung.mid(46, 46)}));
+    EXPECT_EQ(aufZeile(texte, -590), QStringList({"110,-590 " + kennung.mid(92)}));
+    EXPECT_EQ(aufZeile(texte, -630).value(0), "250,-630 Meier");
+    EXPECT_EQ(aufZeile(texte, -690), QStringList({"50,-690 2", "110,-690 A2", "1050,-690 Zugang"}));
 }
 
 // A canvas whose printer fails on the second page.

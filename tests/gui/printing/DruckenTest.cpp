@@ -1,5 +1,6 @@
 #include "gui/printing/Drucken.h"
 
+#include "core/plan/Plandatei.h"
 #include "gui/plan/ProjektdatenSeite.h"
 #include "gui/plan/Projektplan.h"
 #include "gui/workspace/Vorlauf.h"
@@ -12,6 +13,7 @@
 #include "platform/Regional.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
+#include "platform/StringGridModel.h"
 #include "platform/TextFile.h"
 #include "support/Benutzer.h"
 #include "support/Fixtures.h"
@@ -328,6 +330,63 @@ TEST_F(DruckenTest, NeitherPrinterNorFileAsksFirstAndTheNextPrintWorks)
     dialoge->answerPrinter(true);
     klicken(fenster.SpeedButton2);
     EXPECT_EQ(pdfLesen(pdf).seiten, 1);
+}
+
+// A plan as the plan writer stores it and the program reads it back, with a blank in every
+// empty cell: a chapter and 59 measures, each with a date, a cost of up to seven digits and one
+// of the five states, printed without notes into a real PDF file.
+TEST_F(DruckenTest, APlanReadFromItsFilePrintsEveryDateWholeAndEveryRowOnItsTwoLines)
+{
+    const QStringList kosten = {"5", "120", "4500", "99000", "1234567"};
+    const QStringList status = {"nein", "in Bearbeitung", "teilweise", "erfüllt", "nicht notwendig"};
+    platform::StringGridModel plan;
+    planSpaltenAnlegen(plan);
+    plan.setGridRows(61);
+    plan.setRowCells(1, {"", "", "SYS.1.1 Allgemeiner Server"});
+    for (int r = 2; r <= 60; ++r)
+        plan.setRowCells(r, {"", QStringLiteral("SYS.1.1.A%1").arg(r), QStringLiteral("Zugang %1").arg(r),
+                             "Meier", kosten.at(r % 5), "", "23.12.2026", "hoch", status.at(r % 5), "",
+                             "20261223"});
+    Speicher_Massnahmen(Vorlauf::Allgemeinplan_Pfad, plan);
+    klicken(fenster.Allgemein_laden);
+    ASSERT_EQ(fenster.Projekt_Grid->cell(Spalte::Stat, 2), " ");
+
+    dialoge->answerPrinter(true);
+    imFilterfenster([](TFDrucken& d) { klicken(d.Druck_Projektplan); });
+    ASSERT_TRUE(dialoge->texts("error").isEmpty()) << dialoge->texts("error").join('\n').toStdString();
+
+    const QList<PdfWort> woerter = pdfWoerter(pdf);
+    const QPageLayout seite = platform::drucker().pageLayout();
+    const double links = seite.margins(QPageLayout::Millimeter).left();
+    const double druckbreite = seite.paintRect(QPageLayout::Millimeter).width();
+    QList<int> zeilenJeSeite;
+    QHash<QString, int> gedruckt;
+    const PdfWort* vorige = nullptr;
+    for (const PdfWort& w : woerter) {
+        SCOPED_TRACE(testing::Message() << "page " << w.seite << ": " << w.text.toStdString());
+        EXPECT_LE(w.rechts, links + druckbreite);
+        ++gedruckt[w.text];
+        // The dates stand 129 mm in; every one whole.
+        if (std::abs(w.links - (links + 129.0)) < 0.3) {
+            EXPECT_EQ(w.text, "23.12.2026");
+        }
+        // A row's position 5 mm in: the next row on the same page begins 10 mm lower.
+        if (std::abs(w.links - (links + 5.0)) < 0.3 && w.text.toInt() > 0) {
+            zeilenJeSeite.resize(w.seite);
+            ++zeilenJeSeite[w.seite - 1];
+            if (vorige && vorige->seite == w.seite) {
+                EXPECT_NEAR(w.oben - vorige->oben, 10.0, 0.2);
+            }
+            vorige = &w;
+        }
+    }
+    EXPECT_EQ(gedruckt.value("23.12.2026"), 59);
+    for (const char* wort : {"nein", "Bearbeitung", "teilweise", "erfüllt", "notwendig", "1234567"})
+        EXPECT_GE(gedruckt.value(QString::fromUtf8(wort)), 11) << wort;
+    // The first page holds 22 rows below a heading without user information: the 23rd
+    // would begin 271 mm down and its second line would reach the footer. The next page holds
+    // 26 from 19 mm down.
+    EXPECT_EQ(zeilenJeSeite, QList<int>({22, 26, 12}));
 }
 
 // The project's general plan made from the 2023 compendium's catalogue as a new project makes
