@@ -62,19 +62,63 @@ QString ohneBlankeAmEnde(QString zeile)
     return zeile;
 }
 
+// Which shift a column of the second line follows.
+enum class Folgt
+{
+    Nichts,
+    Datum,
+    DatumUndPrioritaet
+};
+
 // The columns of the second line, in the order they are printed.
 struct Spalte
 {
     int x;
     Ausrichtung ausrichtung;
-    bool nachDemDatum;
+    Folgt folgt;
 };
-constexpr Spalte zweiteSpalten[] = {{250, Ausrichtung::Links, false}, {1250, Ausrichtung::Rechts, false},
-                                    {1450, Ausrichtung::Links, true}, {1290, Ausrichtung::Links, false},
-                                    {1530, Ausrichtung::Links, true}, {1700, Ausrichtung::Links, true}};
+constexpr Spalte zweiteSpalten[] = {
+    {250, Ausrichtung::Links, Folgt::Nichts}, {1250, Ausrichtung::Rechts, Folgt::Nichts},
+    {1450, Ausrichtung::Links, Folgt::Datum}, {1290, Ausrichtung::Links, Folgt::Nichts},
+    {1530, Ausrichtung::Links, Folgt::Datum}, {1700, Ausrichtung::Links, Folgt::DatumUndPrioritaet}};
 constexpr int kostenSpalte = 1;
 constexpr int datumSpalte = 3;
+constexpr int prioritaetSpalte = 4;
 constexpr int umsetzungSpalte = 5;
+
+int spaltenX(int spalte, Verschiebung verschiebung)
+{
+    const Spalte& s = zweiteSpalten[spalte];
+    switch (s.folgt) {
+    case Folgt::Nichts:
+        return s.x;
+    case Folgt::Datum:
+        return s.x + verschiebung.nachDemDatum;
+    case Folgt::DatumUndPrioritaet:
+        return s.x + verschiebung.nachDemDatum + verschiebung.nachDerPrioritaet;
+    }
+    return s.x;
+}
+
+// What the widest text of column `links` needs, in 0.1 mm, to stand whole before the next text
+// printed right of it in the same row, the columns standing where `verschiebung` puts them.
+int noetigFuer(int links, const QList<QStringList>& zweiteZeilen, Verschiebung verschiebung,
+               const Textbreite& breite)
+{
+    int noetig = 0;
+    for (const QStringList& zellen : zweiteZeilen) {
+        const QString text = zellen.value(links);
+        if (ohneText(text))
+            continue;
+        const int ende = spaltenX(links, verschiebung) + breite(text) + textabstand;
+        for (int j = 0; j < int(std::size(zweiteSpalten)); ++j) {
+            const int x = spaltenX(j, verschiebung);
+            if (x > spaltenX(links, verschiebung) && !ohneText(zellen.value(j)))
+                noetig = std::max(noetig, ende - x);
+        }
+    }
+    return aufGanzeMm(noetig);
+}
 
 int breitesteZeile(const Satztext& text, const Textbreite& breite)
 {
@@ -165,31 +209,30 @@ QList<Satztext> ersteZeileSetzen(const QString& position, const QString& kennung
             bisZumRand(spalten.massnahme, massnahme, raender, breite)};
 }
 
-int datumsverschiebung(const QList<QStringList>& zweiteZeilen, Raender raender, const Textbreite& breite)
+Verschiebung spaltenverschiebung(const QList<QStringList>& zweiteZeilen, Raender raender,
+                                 const Textbreite& breite)
 {
-    int noetig = 0;
-    for (const QStringList& zellen : zweiteZeilen) {
-        const QString datum = zellen.value(datumSpalte);
-        if (ohneText(datum))
-            continue;
-        for (int j = 0; j < int(std::size(zweiteSpalten)); ++j) {
-            if (zweiteSpalten[j].nachDemDatum && !ohneText(zellen.value(j)))
-                noetig = std::max(noetig, zweiteSpalten[datumSpalte].x + breite(datum) + textabstand -
-                                              zweiteSpalten[j].x);
-        }
-    }
-    const int hoechstens = std::max(0, (raender.band - zweiteSpalten[umsetzungSpalte].x) / 2) / 10 * 10;
-    return std::min(aufGanzeMm(noetig), hoechstens);
+    const int umsetzungX = zweiteSpalten[umsetzungSpalte].x;
+    Verschiebung verschiebung;
+    verschiebung.nachDemDatum = std::min(noetigFuer(datumSpalte, zweiteZeilen, verschiebung, breite),
+                                         std::max(0, (raender.band - umsetzungX) / 2) / 10 * 10);
+    int breitesterStatus = 0;
+    for (const QStringList& zellen : zweiteZeilen)
+        if (!ohneText(zellen.value(umsetzungSpalte)))
+            breitesterStatus = std::max(breitesterStatus, breite(zellen.value(umsetzungSpalte)));
+    // Moving the state must not make it wrap in turn.
+    const int statusRaum = raender.band - (umsetzungX + verschiebung.nachDemDatum) - breitesterStatus;
+    verschiebung.nachDerPrioritaet = std::min(
+        noetigFuer(prioritaetSpalte, zweiteZeilen, verschiebung, breite), std::max(0, statusRaum) / 10 * 10);
+    return verschiebung;
 }
 
-QList<Satztext> zweiteZeileSetzen(const QStringList& zellen, int verschiebung, Raender raender,
+QList<Satztext> zweiteZeileSetzen(const QStringList& zellen, Verschiebung verschiebung, Raender raender,
                                   const Textbreite& breite)
 {
     QList<Satztext> texte;
-    for (const Spalte& spalte : zweiteSpalten) {
-        const int x = spalte.x + (spalte.nachDemDatum ? verschiebung : 0);
-        texte.append({x, spalte.ausrichtung, {zellen.value(int(texte.size()))}});
-    }
+    for (int i = 0; i < int(std::size(zweiteSpalten)); ++i)
+        texte.append({spaltenX(i, verschiebung), zweiteSpalten[i].ausrichtung, {zellen.value(i)}});
 
     // The cost is printed whole, ending at its column: it has the person's free room to the left.
     for (int i = 0; i < int(texte.size()); ++i) {

@@ -65,18 +65,27 @@ Satztext bisZumRand(int x, const QString& text, Raender raender, const Textbreit
 QList<Satztext> ersteZeileSetzen(const QString& position, const QString& kennung, const QString& massnahme,
                                  Zeilenspalten spalten, Raender raender, const Textbreite& breite);
 
-// How far the columns after the date ("Stat", "Priorität", "Umsetzung") move right for every row
-// of the job: by what the widest date needs to stand whole before the next text printed right
-// of it, in whole millimetres, at most half the room the state has to the band. `zweiteZeilen`
-// holds of each row the cells of its second line, as zweiteZeileSetzen takes them.
-int datumsverschiebung(const QList<QStringList>& zweiteZeilen, Raender raender, const Textbreite& breite);
+// How far columns of the second line move right, for every row of the job alike, in whole
+// millimetres: those after the date ("Stat", "Priorität", "Umsetzung") by what the widest date
+// needs to stand whole before the next text printed right of it, at most half the room the state
+// has to the band; "Umsetzung" besides by what the widest priority ("sehr hoch") needs, as far as
+// the widest state then still ends inside the band.
+struct Verschiebung
+{
+    int nachDemDatum = 0;
+    int nachDerPrioritaet = 0;
+    bool operator==(const Verschiebung&) const = default;
+};
+
+// `zweiteZeilen` holds of each row the cells of its second line, as zweiteZeileSetzen takes them.
+Verschiebung spaltenverschiebung(const QList<QStringList>& zweiteZeilen, Raender raender,
+                                 const Textbreite& breite);
 
 // A row's second line from the cells "Zuständig", "Kosten", "Stat", "Datum", "Priorität" and
-// "Umsetzung", in this order, the columns after the date moved right by `verschiebung`. A cell
-// of blanks is no text. Each text may take the line up to the next text that is printed to its
-// right, the last one up to the rule's end, or to the band where it fits there whole; the cost
-// is never broken.
-QList<Satztext> zweiteZeileSetzen(const QStringList& zellen, int verschiebung, Raender raender,
+// "Umsetzung", in this order, its columns moved right by `verschiebung`. A cell of blanks is no
+// text. Each text may take the line up to the next text that is printed to its right, the last
+// one up to the rule's end, or to the band where it fits there whole; the cost is never broken.
+QList<Satztext> zweiteZeileSetzen(const QStringList& zellen, Verschiebung verschiebung, Raender raender,
                                   const Textbreite& breite);
 
 // The lines the texts of one printed line take together: the most any of them has, at least one.

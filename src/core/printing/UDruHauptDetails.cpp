@@ -96,7 +96,7 @@ private:
     }
 
     // One rule for every row of the job: the widest position and identifier decide where the
-    // identifiers and titles begin, the widest date where the texts after it begin.
+    // identifiers and titles begin, the widest date and priority where the texts after them begin.
     void spaltenFestlegen()
     {
         zeilenschrift();
@@ -109,7 +109,7 @@ private:
             zweiteZeilen.append(zeile.mid(3, 6));
         }
         m_spalten = zeilenspalten(position, kennung, m_raender);
-        m_datumsverschiebung = datumsverschiebung(zweiteZeilen, m_raender, m_breite);
+        m_verschiebung = spaltenverschiebung(zweiteZeilen, m_raender, m_breite);
     }
 
     void zeilenschrift()
@@ -236,7 +236,7 @@ private:
             const QList<Satztext> erste =
                 ersteZeileSetzen(zelle(0), zelle(1), zelle(2), m_spalten, m_raender, m_breite);
             const QList<Satztext> zweite =
-                zweiteZeileSetzen(zeile.mid(3, 6), m_datumsverschiebung, m_raender, m_breite);
+                zweiteZeileSetzen(zeile.mid(3, 6), m_verschiebung, m_raender, m_breite);
             // A row that would reach the footer goes whole onto the next page; one taller than a
             // page begins where it is and is broken between its lines at each page foot.
             const int zeilen = zeilenzahl(erste) + zeilenzahl(zweite);
@@ -277,7 +277,7 @@ private:
     const PlanDruckDaten& m_d;
     const Textbreite m_breite;
     Zeilenspalten m_spalten;
-    int m_datumsverschiebung = 0;
+    Verschiebung m_verschiebung;
     Raender m_raender;
     int POSY = -10;
     int breite = 0;

@@ -169,11 +169,11 @@ TEST(Plansatz, SecondLineTextsKeepTheirColumnsAndWrapBeforeTheNextPrintedText)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        EXPECT_EQ(gesetzt(zweiteZeileSetzen(f.zellen, 0, raender, wieAufgezeichnet)), f.erwartet);
+        EXPECT_EQ(gesetzt(zweiteZeileSetzen(f.zellen, {}, raender, wieAufgezeichnet)), f.erwartet);
     }
 }
 
-TEST(Plansatz, TheColumnsAfterTheDateMoveForEveryRowByWhatTheWidestDateNeedsBeforeTheNextText)
+TEST(Plansatz, TheColumnsAfterADateOrAPriorityMoveForEveryRowByWhatTheWidestOneNeedsBeforeTheNextText)
 {
     const Raender raender{1850, 1950};
     const QStringList datumUndStatus = {"Meier", "20", " ", "23.12.2026", "hoch", "nein"};
@@ -186,29 +186,53 @@ TEST(Plansatz, TheColumnsAfterTheDateMoveForEveryRowByWhatTheWidestDateNeedsBefo
     QStringList langesDatumAllein = langesDatum;
     langesDatumAllein[4] = " ";
     langesDatumAllein[5] = " ";
+    QStringList sehrHoch = datumUndStatus;
+    sehrHoch[4] = "sehr hoch";
+    QStringList sehrHochAllein = sehrHoch;
+    sehrHochAllein[5] = " ";
+    QStringList breitePrioritaet = datumUndStatus;
+    breitePrioritaet[4] = "sehr sehr sehr hoch";
+    breitePrioritaet[5] = "erfüllt";
+    QStringList sehrHochMitStat = mitStat;
+    sehrHochMitStat[4] = "sehr hoch";
     const struct
     {
         const char* fall;
         QList<QStringList> zeilen;
-        int verschiebung;
+        Verschiebung verschiebung;
     } faelle[] = {
-        {"every date fits before the priority", {datumUndStatus, datumUndStatus}, 0},
+        {"every date fits before the priority, every priority before the state",
+         {datumUndStatus, datumUndStatus},
+         {0, 0}},
         {"a text in the status colour column stands 16 mm right of the date's 20 mm",
          {datumUndStatus, mitStat},
-         60},
-        {"that text without a date beside it moves nothing", {datumUndStatus, ohneDatum}, 0},
-        {"a date with nothing printed right of it moves nothing", {langesDatumAllein}, 0},
+         {60, 0}},
+        {"that text without a date beside it moves nothing", {datumUndStatus, ohneDatum}, {0, 0}},
+        {"a date with nothing printed right of it moves nothing", {langesDatumAllein}, {0, 0}},
         {"a date wider still moves the columns at most half the state's 25 mm up to the band",
          {langesDatum},
-         120},
-        {"no rows", {}, 0},
+         {120, 0}},
+        {"\"sehr hoch\" takes 18 mm of the priority's 17: the state moves by the rest and a gap",
+         {datumUndStatus, sehrHoch},
+         {0, 30}},
+        {"a priority with no state right of it moves nothing", {sehrHochAllein}, {0, 0}},
+        {"a wider priority moves the state only as far as the state still ends inside the band",
+         {breitePrioritaet},
+         {0, 110}},
+        {"both moves add up", {sehrHochMitStat}, {60, 30}},
+        {"no rows", {}, {0, 0}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        EXPECT_EQ(datumsverschiebung(f.zeilen, raender, wieAufgezeichnet), f.verschiebung);
+        const Verschiebung v = spaltenverschiebung(f.zeilen, raender, wieAufgezeichnet);
+        EXPECT_EQ(v.nachDemDatum, f.verschiebung.nachDemDatum);
+        EXPECT_EQ(v.nachDerPrioritaet, f.verschiebung.nachDerPrioritaet);
     }
-    EXPECT_EQ(gesetzt(zweiteZeileSetzen(mitStat, 60, raender, wieAufgezeichnet)),
+    EXPECT_EQ(gesetzt(zweiteZeileSetzen(mitStat, {60, 0}, raender, wieAufgezeichnet)),
               QStringList({"250:Meier", "R1250:20", "1510:x", "1290:23.12.2026", "1590:hoch", "1760:nein"}));
+    EXPECT_EQ(
+        gesetzt(zweiteZeileSetzen(sehrHochMitStat, {60, 30}, raender, wieAufgezeichnet)),
+        QStringList({"250:Meier", "R1250:20", "1510:x", "1290:23.12.2026", "1590:sehr hoch", "1790:nein"}));
 }
 
 TEST(Plansatz, EveryStateEndingInsideTheBandStaysOnOneLine)
@@ -218,7 +242,7 @@ TEST(Plansatz, EveryStateEndingInsideTheBandStaysOnOneLine)
     for (const QString state : {"nein", "in Bearbeitung", "teilweise", "erfüllt", "nicht notwendig"}) {
         SCOPED_TRACE(state.toStdString());
         const QList<Satztext> zweite = zweiteZeileSetzen(
-            {"Meier", "1234567", " ", "23.12.2026", "hoch", state}, 0, raender, wieAufgezeichnet);
+            {"Meier", "1234567", " ", "23.12.2026", "hoch", state}, {}, raender, wieAufgezeichnet);
         EXPECT_EQ(zeilenzahl(zweite), 1) << gesetzt(zweite).join(' ').toStdString();
     }
 }

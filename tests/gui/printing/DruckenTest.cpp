@@ -333,20 +333,21 @@ TEST_F(DruckenTest, NeitherPrinterNorFileAsksFirstAndTheNextPrintWorks)
 }
 
 // A plan as the plan writer stores it and the program reads it back, with a blank in every
-// empty cell: a chapter and 59 measures, each with a date, a cost of up to seven digits and one
-// of the five states, printed without notes into a real PDF file.
+// empty cell: a chapter and 59 measures, each with a date, a cost of up to seven digits, one of
+// the five priorities and one of the five states, printed without notes into a real PDF file.
 TEST_F(DruckenTest, APlanReadFromItsFilePrintsEveryDateWholeAndEveryRowOnItsTwoLines)
 {
     const QStringList kosten = {"5", "120", "4500", "99000", "1234567"};
     const QStringList status = {"nein", "in Bearbeitung", "teilweise", "erfüllt", "nicht notwendig"};
+    const QStringList prioritaet = {"keine", "niedrig", "normal", "hoch", "sehr hoch"};
     platform::StringGridModel plan;
     planSpaltenAnlegen(plan);
     plan.setGridRows(61);
     plan.setRowCells(1, {"", "", "SYS.1.1 Allgemeiner Server"});
     for (int r = 2; r <= 60; ++r)
         plan.setRowCells(r, {"", QStringLiteral("SYS.1.1.A%1").arg(r), QStringLiteral("Zugang %1").arg(r),
-                             "Meier", kosten.at(r % 5), "", "23.12.2026", "hoch", status.at(r % 5), "",
-                             "20261223"});
+                             "Meier", kosten.at(r % 5), "", "23.12.2026", prioritaet.at(r / 5 % 5),
+                             status.at(r % 5), "", "20261223"});
     Speicher_Massnahmen(Vorlauf::Allgemeinplan_Pfad, plan);
     klicken(fenster.Allgemein_laden);
     ASSERT_EQ(fenster.Projekt_Grid->cell(Spalte::Stat, 2), " ");
@@ -381,8 +382,9 @@ TEST_F(DruckenTest, APlanReadFromItsFilePrintsEveryDateWholeAndEveryRowOnItsTwoL
         }
     }
     EXPECT_EQ(gedruckt.value("23.12.2026"), 59);
-    for (const char* wort : {"nein", "Bearbeitung", "teilweise", "erfüllt", "notwendig", "1234567"})
-        EXPECT_GE(gedruckt.value(QString::fromUtf8(wort)), 11) << wort;
+    for (const char* wort :
+         {"nein", "Bearbeitung", "teilweise", "erfüllt", "notwendig", "1234567", "niedrig", "sehr"})
+        EXPECT_GE(gedruckt.value(QString::fromUtf8(wort)), 10) << wort;
     // The first page holds 22 rows below a heading without user information: the 23rd
     // would begin 271 mm down and its second line would reach the footer. The next page holds
     // 26 from 19 mm down.
