@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -24,11 +25,12 @@ QString ohneGrossKlein(QString ordner, QStringView unterpfad)
 }
 
 // The catalogue reader ends a field at the first ";", so a text that holds one would lose its
-// rest and shift the next field; a comma reads the same to the user.
+// rest and shift the next field; a comma reads the same to the user. A control character goes
+// too: NULs copied from a damaged table would make the reader take the whole catalogue for UTF-16.
 QString ohneTrenner(QString text)
 {
     text.replace(u';', u',');
-    return text;
+    return platform::controlCharactersAsBlanks(std::move(text));
 }
 
 QList<bool> keineMarkierungen(qsizetype anzahl)

@@ -38,6 +38,7 @@ Baustein bausteinAusListenzeile(const QString& zeile);
 // The catalogue lines for the modules, in their order, from the lines of the cross-reference
 // table: per module found in the table its title record, then a record for each requirement
 // of its block that is not withdrawn. Modules without a number or not in the table give nothing.
+// A ";" inside a field becomes ",", a control character a blank.
 QStringList katalogAusKreuztabelle(const QStringList& tabelle, const QList<Baustein>& bausteine);
 
 // Reads the table, then writes the catalogue file (Windows-1252, CR LF, replaced atomically).
