@@ -10,7 +10,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -25,12 +24,11 @@ QString ohneGrossKlein(QString ordner, QStringView unterpfad)
 }
 
 // The catalogue reader ends a field at the first ";", so a text that holds one would lose its
-// rest and shift the next field; a comma reads the same to the user. A control character goes
-// too: NULs copied from a damaged table would make the reader take the whole catalogue for UTF-16.
+// rest and shift the next field; a comma reads the same to the user.
 QString ohneTrenner(QString text)
 {
     text.replace(u';', u',');
-    return platform::controlCharactersAsBlanks(std::move(text));
+    return text;
 }
 
 QList<bool> keineMarkierungen(qsizetype anzahl)
@@ -97,7 +95,12 @@ void katalogSchreiben(const QString& kreuztabellePfad, const QList<Baustein>& ba
                       const QString& zielPfad)
 {
     const QStringList tabelle = platform::readTextFile(kreuztabellePfad);
-    platform::writeTextFile(zielPfad, katalogAusKreuztabelle(tabelle, bausteine));
+    katalogzeilenSchreiben(zielPfad, katalogAusKreuztabelle(tabelle, bausteine));
+}
+
+void katalogzeilenSchreiben(const QString& zielPfad, const QStringList& zeilen)
+{
+    platform::writeTextFile(zielPfad, platform::controlCharactersAsBlanks(zeilen));
 }
 
 QList<bool> titelsaetze(const QStringList& zeilen)
