@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -149,6 +150,19 @@ void Memo::contextMenuEvent(QContextMenuEvent* event)
     // run outside the user's input. Running it here keeps them inside.
     const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
     menu->exec(event->globalPos());
+}
+
+void Memo::insertFromMimeData(const QMimeData* source)
+{
+    // The memo holds plain text, so of a paste or a drop it takes the text alone; handed on whole,
+    // a Markdown form would be taken before it, unguarded.
+    if (!source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData text;
+    text.setText(source->text().replace(QChar(0), u' '));
+    QPlainTextEdit::insertFromMimeData(&text);
 }
 
 Memo::Layout Memo::layOut(const QStringList& paragraphs, bool withScrollBar) const

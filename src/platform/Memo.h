@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QContextMenuEvent;
+class QMimeData;
 class QMouseEvent;
 
 namespace platform {
@@ -49,6 +50,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A pasted or dropped NUL becomes a blank, as in a one-line edit; line breaks stay. The lines
+    // go into data files, which take no NUL: the next save would fail on a character nobody sees.
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     struct Layout

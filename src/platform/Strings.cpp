@@ -3,6 +3,8 @@
 #include <QCollator>
 #include <QLocale>
 
+#include <utility>
+
 namespace platform {
 
 QString windowsTrim(const QString& text)
@@ -21,6 +23,22 @@ QStringView windowsTrimmed(QStringView text)
     while (last > first && text.at(last - 1).unicode() <= 0x20)
         --last;
     return text.mid(first, last - first);
+}
+
+QString controlCharactersAsBlanks(QString text)
+{
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20)
+            c = u' ';
+    }
+    return text;
+}
+
+QStringList controlCharactersAsBlanks(QStringList texts)
+{
+    for (QString& text : texts)
+        text = controlCharactersAsBlanks(std::move(text));
+    return texts;
 }
 
 QString asciiLower(const QString& text)

@@ -36,14 +36,16 @@ QSet<QString>& unreadablePaths()
     return paths;
 }
 
+// Judged on the whole pairs: one stray byte at the end (a file cut short, a tool's stray line
+// end) must not hide the pattern of all the others.
 std::optional<QStringDecoder::Encoding> utf16WithoutMark(const QByteArray& bytes)
 {
-    if (bytes.isEmpty() || bytes.size() % 2 != 0)
-        return std::nullopt;
     const qsizetype pairs = bytes.size() / 2;
+    if (pairs == 0)
+        return std::nullopt;
     qsizetype zeroFirst = 0;
     qsizetype zeroSecond = 0;
-    for (qsizetype i = 0; i < bytes.size(); i += 2) {
+    for (qsizetype i = 0; i < 2 * pairs; i += 2) {
         zeroFirst += bytes.at(i) == '\0';
         zeroSecond += bytes.at(i + 1) == '\0';
     }
@@ -65,7 +67,7 @@ std::optional<QString> decodeUnicode(const QByteArray& bytes)
     if (bytes.startsWith("\xFE\xFF"))
         return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(2));
     if (const std::optional<QStringDecoder::Encoding> utf16 = utf16WithoutMark(bytes))
-        return QStringDecoder(*utf16).decode(bytes);
+        return QStringDecoder(*utf16).decode(bytes.first(bytes.size() - bytes.size() % 2));
     return std::nullopt;
 }
 

@@ -19,10 +19,11 @@ QStringList readTextFile(const QString& path);
 QString decodeText(const QByteArray& bytes);
 
 // The text of bytes that show their encoding themselves: by a byte-order mark (UTF-8, UTF-16 LE
-// or BE), or as UTF-16 without a mark, which many Windows tools write. Such a file is whole byte
+// or BE), or as UTF-16 without a mark, which many Windows tools write. Such a file is byte
 // pairs, and the characters of Western text put a zero into one byte of most pairs: more than
 // half of them hold a zero in the same place, fewer in the other. A stray NUL in Windows-1252
-// text never comes near that. Nothing when the bytes show no encoding.
+// text never comes near that. A last odd byte is no character and is dropped. Nothing when the
+// bytes show no encoding.
 std::optional<QString> decodeUnicode(const QByteArray& bytes);
 
 // Reads a file the program wrote itself as lines: Windows-1252 through and through, so text that

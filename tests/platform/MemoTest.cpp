@@ -4,6 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
@@ -395,6 +396,52 @@ TEST_F(MemoSignals, UserChangesReportAnEdit)
         step.act();
         EXPECT_EQ(m_memo->toPlainText().toStdString(), step.text.toStdString());
         EXPECT_GT(edits(), before);
+    }
+}
+
+// The memo's lines go into data files, which take no NUL: a NUL pasted or dropped in becomes a
+// blank, as in a one-line edit, while its line breaks stay line breaks.
+TEST_F(MemoSignals, ANulPastedOrDroppedBecomesABlankAndLineBreaksStay)
+{
+    const QString eingefuegt = QStringLiteral("Stadt") + QChar(0) + QStringLiteral("verwaltung\r\nRaum") +
+                               QChar(0) + QStringLiteral("3\nEnde");
+    const QStringList zeilen = {"Stadt verwaltung", "Raum 3", "Ende"};
+    const auto mitText = [&eingefuegt](QMimeData& data) { data.setText(eingefuegt); };
+    const struct
+    {
+        const char* wie;
+        std::function<void(QMimeData&)> fuellen;
+        bool fallenLassen;
+    } faelle[] = {
+        {"paste", mitText, false},
+        {"drop", mitText, true},
+        // The editor would take a Markdown form before the text.
+        {"paste of Markdown and text",
+         [&eingefuegt](QMimeData& data) {
+             data.setData(QStringLiteral("text/markdown"), eingefuegt.toUtf8());
+             data.setText(eingefuegt);
+         },
+         false},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        m_memo->clearText();
+        auto data = std::make_unique<QMimeData>();
+        fall.fuellen(*data);
+        if (fall.fallenLassen) {
+            const QPoint at(20, 10);
+            QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport(), &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport(), &move);
+            QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport(), &drop);
+        } else {
+            // The clipboard takes the data over.
+            QGuiApplication::clipboard()->setMimeData(data.release());
+            QTest::keySequence(m_memo, QKeySequence::Paste);
+        }
+        EXPECT_EQ(show(m_memo->lines()), show(zeilen));
     }
 }
 

@@ -68,10 +68,12 @@ TEST(DecodeText, RecognisesUtf16WithoutAMarkByItsZeroBytes)
         return QStringEncoder(QStringEncoder::Utf16BE).encode(text);
     };
     const QString nul(QChar(0));
-    const QByteArray oddCount = le("Srv1").chopped(1);
     const QByteArray strayNul("Rack\0"
                               "1\r\n",
                               8);
+    const QByteArray strayNulOdd("Rack\0"
+                                 "12\r\n",
+                                 9);
     const struct
     {
         const char* what;
@@ -85,8 +87,12 @@ TEST(DecodeText, RecognisesUtf16WithoutAMarkByItsZeroBytes)
         {"UTF-16 LE with its mark", "\xFF\xFE" + le("Sü"), "Sü"},
         {"UTF-16 BE with its mark", "\xFE\xFF" + be("Sü"), "Sü"},
         {"ordinary Windows-1252", "M\xFCller \x80\r\n", "Müller €\r\n"},
-        // These bytes are all ASCII or NUL, so Windows-1252 reads them as Latin-1 does.
-        {"an odd byte count is no UTF-16", oddCount, QString::fromLatin1(oddCount)},
+        // A stray byte at the end is no character; the pairs before it are judged and read.
+        {"UTF-16 LE without a mark and a stray last byte", le("Srv1\r\n") + '\n', "Srv1\r\n"},
+        {"UTF-16 BE without a mark and a stray last byte", be("Süd") + 'x', "Süd"},
+        {"UTF-16 LE cut inside its last character", le("Srv1").chopped(1), "Srv"},
+        {"a single byte is no UTF-16", QByteArray(1, '\0'), QString(QChar(0))},
+        {"a stray NUL in Windows-1252 text of an odd length", strayNulOdd, QString::fromLatin1(strayNulOdd)},
         {"a single NUL in Windows-1252 text", strayNul, QString::fromLatin1(strayNul)},
         {"a NUL in half of the pairs is not enough", QByteArray("ab\0c", 4), "ab" + nul + "c"},
         {"NUL characters only", QByteArray(4, '\0'), QString(4, QChar(0))},

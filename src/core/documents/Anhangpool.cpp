@@ -65,7 +65,12 @@ std::vector<PoolEintrag> poolLesen(const QString& poolPfad)
     for (const QString& wert : ini.readSectionValues(poolSektion)) {
         const QStringList felder = wert.split(u'\t');
         auto feld = [&](qsizetype i) { return i < felder.size() ? felder.at(i) : QString(); };
-        eintraege.push_back({feld(0), feld(1), feld(2), feld(3)});
+        // Label, date and path go back into the file at "zurück", which takes no NUL: one stored
+        // by some other hand would lose every later change of the pool. The name stays as stored,
+        // since it must name its copy in the store folder; one holding a NUL names no file and
+        // its entry is dropped.
+        auto text = [&](qsizetype i) { return platform::controlCharactersAsBlanks(feld(i)); };
+        eintraege.push_back({feld(0), text(1), text(2), text(3)});
     }
     return eintraege;
 }

@@ -50,8 +50,10 @@ inline const QString statusAktuell = QStringLiteral("aktuell");
 inline const QStringList ungueltige_EXTENSIONS = {".exe", ".com", ".bat", ".cmd",
                                                   ".hta", ".pif", ".scf", ".scr"};
 
-// The entries of the pool file in file order; a missing file or section gives none. Throws
-// platform::Error when the file is there but cannot be read.
+// The entries of the pool file in file order; a missing file or section gives none. Every control
+// character of a label, date or source path becomes a blank, so that what is read can always be
+// written again; a name is taken as stored. Throws platform::Error when the file is there but
+// cannot be read.
 std::vector<PoolEintrag> poolLesen(const QString& poolPfad);
 
 // Whether a name or path can go into the pool file and come back as it was: Windows-1252 only, and

@@ -20,9 +20,7 @@ namespace {
 // NUL cuts a row short for every reader that stops there: no control character survives the import.
 QStringList alsNamen(QStringList zeilen)
 {
-    for (QString& zeile : zeilen)
-        zeile = Keldor::ohneSteuerzeichen(std::move(zeile));
-    return zeilen;
+    return platform::controlCharactersAsBlanks(std::move(zeilen));
 }
 
 } // namespace

@@ -95,7 +95,12 @@ void katalogSchreiben(const QString& kreuztabellePfad, const QList<Baustein>& ba
                       const QString& zielPfad)
 {
     const QStringList tabelle = platform::readTextFile(kreuztabellePfad);
-    platform::writeTextFile(zielPfad, katalogAusKreuztabelle(tabelle, bausteine));
+    katalogzeilenSchreiben(zielPfad, katalogAusKreuztabelle(tabelle, bausteine));
+}
+
+void katalogzeilenSchreiben(const QString& zielPfad, const QStringList& zeilen)
+{
+    platform::writeTextFile(zielPfad, platform::controlCharactersAsBlanks(zeilen));
 }
 
 QList<bool> titelsaetze(const QStringList& zeilen)

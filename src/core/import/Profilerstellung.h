@@ -38,12 +38,18 @@ Baustein bausteinAusListenzeile(const QString& zeile);
 // The catalogue lines for the modules, in their order, from the lines of the cross-reference
 // table: per module found in the table its title record, then a record for each requirement
 // of its block that is not withdrawn. Modules without a number or not in the table give nothing.
+// A ";" inside a field becomes ",".
 QStringList katalogAusKreuztabelle(const QStringList& tabelle, const QList<Baustein>& bausteine);
 
-// Reads the table, then writes the catalogue file (Windows-1252, CR LF, replaced atomically).
-// A table that cannot be read throws platform::Error before the target is touched.
+// Reads the table, then writes the catalogue file as katalogzeilenSchreiben() does. A table that
+// cannot be read throws platform::Error before the target is touched.
 void katalogSchreiben(const QString& kreuztabellePfad, const QList<Baustein>& bausteine,
                       const QString& zielPfad);
+
+// Writes lines of a catalogue file (Windows-1252, CR LF, replaced atomically), each control
+// character a blank: NULs copied from a damaged table or catalogue would make the catalogue
+// reader take the whole file for UTF-16.
+void katalogzeilenSchreiben(const QString& zielPfad, const QStringList& zeilen);
 
 // Ticks for the lines of a catalogue file being cleaned.
 // The module title records, which every cleaned file keeps.

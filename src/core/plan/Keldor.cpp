@@ -56,13 +56,4 @@ std::vector<Person> personalLesen(const QString& pfad)
     return personen;
 }
 
-QString ohneSteuerzeichen(QString text)
-{
-    for (QChar& c : text) {
-        if (c.unicode() < 0x20)
-            c = u' ';
-    }
-    return text;
-}
-
 } // namespace Keldor

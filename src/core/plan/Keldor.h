@@ -33,8 +33,4 @@ QString datenDatei(const QString& keldorVerz, const QString& name);
 // Throws platform::Error when the file cannot be read.
 std::vector<Person> personalLesen(const QString& pfad);
 
-// The text with every control character below the blank turned into a blank, so that a name
-// taken over can never break a line of a data file.
-QString ohneSteuerzeichen(QString text);
-
 } // namespace Keldor

@@ -34,13 +34,18 @@ std::optional<QDate> projektdatum(const QString& gespeichert)
 Projektdaten projektdatenLesen(const QString& Projektdaten_Pfad)
 {
     const platform::IniFile ini(Projektdaten_Pfad);
+    // Whatever is read here is written back at the next save point, and the file takes no NUL:
+    // one stored by some other hand would stop every later save of the project's data.
+    const auto lesen = [&ini](const QString& schluessel) {
+        return platform::controlCharactersAsBlanks(ini.readString(abschnittProjektdaten, schluessel));
+    };
     Projektdaten daten;
-    daten.bezeichnung = ini.readString(abschnittProjektdaten, schluesselBezeichnung);
-    daten.startDatum = ini.readString(abschnittProjektdaten, schluesselStart);
-    daten.endeDatum = ini.readString(abschnittProjektdaten, schluesselEnde);
+    daten.bezeichnung = lesen(schluesselBezeichnung);
+    daten.startDatum = lesen(schluesselStart);
+    daten.endeDatum = lesen(schluesselEnde);
     daten.hatHistorie = ini.sectionExists(abschnittHistorie);
     for (const QString& wert : ini.readSectionValues(abschnittHistorie))
-        daten.historie.append(platform::splitAtCommas(wert));
+        daten.historie.append(platform::splitAtCommas(platform::controlCharactersAsBlanks(wert)));
     return daten;
 }
 

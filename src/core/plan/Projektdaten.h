@@ -32,7 +32,8 @@ inline const QDate spaetestesProjektdatum = QDate(9999, 12, 31);
 std::optional<QDate> projektdatum(const QString& gespeichert);
 
 // Reads the project data file; a missing file yields empty project data. A stored history row
-// is split at the commas outside double quotes only.
+// is split at the commas outside double quotes only. Every control character read becomes a
+// blank, so that what is read can always be written again.
 Projektdaten projektdatenLesen(const QString& Projektdaten_Pfad);
 
 // Writes name, dates and history into the project data file, replacing the whole history

@@ -2,6 +2,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/Regional.h"
+#include "platform/Strings.h"
 
 namespace {
 
@@ -18,11 +19,14 @@ const QString praefixPersonen = QStringLiteral("Gridzeile");
 Stammdaten stammdatenLesen(const QString& Stammdaten_Pfad)
 {
     const platform::IniFile ini(Stammdaten_Pfad);
+    // Whatever is read here is written back at the next save, and the file takes no NUL: one
+    // stored by some other hand would stop every later save of the master data.
+    using platform::controlCharactersAsBlanks;
     Stammdaten daten;
-    daten.anwenderInfo = ini.readSectionValues(abschnittAnwender);
+    daten.anwenderInfo = controlCharactersAsBlanks(ini.readSectionValues(abschnittAnwender));
 
     const QStringList personenSchluessel = ini.readSection(abschnittPersonen);
-    const QStringList personen = ini.readSectionValues(abschnittPersonen);
+    const QStringList personen = controlCharactersAsBlanks(ini.readSectionValues(abschnittPersonen));
     for (qsizetype i = 0; i < personen.size(); ++i) {
         const QString& schluessel = personenSchluessel.at(i);
         std::optional<qint32> zeile;
@@ -33,11 +37,12 @@ Stammdaten stammdatenLesen(const QString& Stammdaten_Pfad)
 
     for (const QString& schluessel : ini.readSection(abschnittTeam)) {
         if (const std::optional<qint32> zeile = platform::strToInt(schluessel))
-            daten.team.push_back({*zeile, ini.readString(abschnittTeam, schluessel)});
+            daten.team.push_back(
+                {*zeile, controlCharactersAsBlanks(ini.readString(abschnittTeam, schluessel))});
     }
 
-    daten.unternehmLeitung = ini.readString(abschnittDiverses, schluesselLeitung);
-    daten.teamAlt = ini.readSectionValues(abschnittTeamAlt);
+    daten.unternehmLeitung = controlCharactersAsBlanks(ini.readString(abschnittDiverses, schluesselLeitung));
+    daten.teamAlt = controlCharactersAsBlanks(ini.readSectionValues(abschnittTeamAlt));
     return daten;
 }
 

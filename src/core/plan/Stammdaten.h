@@ -28,7 +28,8 @@ struct Stammdaten
     QStringList teamAlt;
 };
 
-// Reads the master-data file; a missing file or section yields empty master data.
+// Reads the master-data file; a missing file or section yields empty master data. Every control
+// character read becomes a blank, so that what is read can always be written again.
 Stammdaten stammdatenLesen(const QString& Stammdaten_Pfad);
 
 // Writes the sections "Anwender Info", "Personen für Combo", "Informationssicherheitsteam" and

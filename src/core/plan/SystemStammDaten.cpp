@@ -1,7 +1,6 @@
 #include "core/plan/SystemStammDaten.h"
 
 #include "core/plan/Katalog.h"
-#include "core/plan/Keldor.h"
 #include "core/plan/Plandatei.h"
 #include "platform/StringGridModel.h"
 #include "platform/Strings.h"
@@ -100,7 +99,7 @@ void uebergabeSchreiben(const QString& pfad, const QList<Uebergabe>& zeilen)
 {
     QStringList text;
     for (const Uebergabe& z : zeilen) {
-        text.append(Keldor::ohneSteuerzeichen(z.name) + u'\t' + z.art);
+        text.append(platform::controlCharactersAsBlanks(z.name) + u'\t' + z.art);
     }
     platform::writeTextFile(pfad, text);
 }

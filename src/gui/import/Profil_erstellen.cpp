@@ -190,7 +190,7 @@ void TFProfil_erstellen::Master_bereinigen_speichernClick()
         return;
     const QStringList zeilen =
         markierteZeilen(zeilenVon(checkbox_Untertitel), markierungenVon(checkbox_Untertitel));
-    platform::writeTextFile(ziel, zeilen);
+    katalogzeilenSchreiben(ziel, zeilen);
     platform::dialogs().showMessage(QStringLiteral("alles erledigt\r\nANZAHL: %1").arg(zeilen.size()));
 }
 

@@ -254,10 +254,10 @@ void StammdatenSeite::Hole_Keldor_Personal(const QString& Keldorpfad)
             if (zeile == personen.rowCount())
                 personen.setRowCount(zeile + 1);
         }
-        personen.setCell(1, zeile, Keldor::ohneSteuerzeichen(person->name));
-        personen.setCell(2, zeile, Keldor::ohneSteuerzeichen(person->funktion));
-        personen.setCell(3, zeile, Keldor::ohneSteuerzeichen(person->telefon));
-        personen.setCell(4, zeile, Keldor::ohneSteuerzeichen(person->email));
+        personen.setCell(1, zeile, platform::controlCharactersAsBlanks(person->name));
+        personen.setCell(2, zeile, platform::controlCharactersAsBlanks(person->funktion));
+        personen.setCell(3, zeile, platform::controlCharactersAsBlanks(person->telefon));
+        personen.setCell(4, zeile, platform::controlCharactersAsBlanks(person->email));
         if (ersetzen)
             personen.setRowCount(personen.rowCount() + 1);
         ++zeile;

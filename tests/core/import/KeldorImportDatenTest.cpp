@@ -28,8 +28,12 @@ QString datei(const QString& name)
 TEST(Textdatei, ReadInTheEncodingOfItsMarkElseUtf8WhenValidElseWindows1252)
 {
     const QStringList erwartet = {"Küche", "Raum;2,3"};
-    for (const char* name : {"names_utf8_bom.txt", "names_utf16_bom.txt", "names_utf16le_without_mark.txt",
-                             "names_utf8_plain.txt", "names_cp1252.csv"}) {
+    // A list without a mark may end in one stray byte, which is no character: without it the list
+    // still reads as UTF-16, so no name comes out with a blank between its letters.
+    for (const char* name :
+         {"names_utf8_bom.txt", "names_utf16_bom.txt", "names_utf16le_without_mark.txt",
+          "names_utf16le_without_mark_odd_byte.txt", "names_utf16be_without_mark_odd_byte.txt",
+          "names_utf8_plain.txt", "names_cp1252.csv"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(keldorImport::textdateiLesen(datei(name)), erwartet);
     }

@@ -1,4 +1,7 @@
 #include "core/import/Profilerstellung.h"
+#include "core/plan/Plandatei.h"
+#include "core/plan/SystemStammDaten.h"
+#include "platform/StringGridModel.h"
 #include "platform/TextFile.h"
 #include "support/FehlerVon.h"
 #include "support/Fixtures.h"
@@ -145,6 +148,38 @@ TEST(KatalogSchreiben, ReadsTheTableFirstAndWritesWindows1252WithCrLf)
     katalogSchreiben(tabelle, bausteine, ziel);
     EXPECT_EQ(fixtures::bytes(ziel), QByteArray(";APP.1.1 Office-Produkte;;\r\n"
                                                 "APP.1.1.A2;Einschr\xe4nken von Aktivinhalten (B);;\r\n"));
+}
+
+// A damaged cross-reference table may hold NULs, here a text another tool wrote into it as UTF-16.
+// Copied raw into the catalogue they made up most of its byte pairs, so that the catalogue read
+// back as UTF-16: one line of strange characters instead of the module's rows. Each control
+// character of the table becomes a blank in the catalogue.
+TEST(KatalogSchreiben, ControlCharactersOfTheTableBecomeBlanksSoTheCatalogueReadsBackAsPlanRows)
+{
+    QTemporaryDir tmp;
+    const QString tabelle = fixtures::copy("import/cross_reference_table_with_nuls", tmp.path());
+    const QString ziel = tmp.filePath("Massn_Server");
+    katalogSchreiben(tabelle, {{"SYS.1.1", "Allgemeiner Server"}}, ziel);
+    EXPECT_FALSE(fixtures::bytes(ziel).contains('\0'));
+
+    platform::StringGridModel plan;
+    planSpaltenAnlegen(plan);
+    MasterDatei_nach_Projektplan(plan, ziel, "SRV.1 Mailserver     [Server Allgemein]");
+
+    // Each character of the UTF-16 text stands beside the blank its zero byte became.
+    QString gesperrt;
+    for (const QChar c : QStringLiteral("Zugriffsschutz auf den Server nach dem Stand der Technik (B)"))
+        gesperrt += c + QStringLiteral(" ");
+    const QList<QStringList> erwartet = {
+        {"", "SRV.1 Mailserver     [Server Allgemein]"},
+        {"", "SYS.1.1 Allgemeiner Server"},
+        {"SYS.1.1.A1", gesperrt},
+        {"SYS.1.1.A2", "Rechte und Rollen (B)"},
+    };
+    QList<QStringList> zeilen;
+    for (int r = Start_einfuegen_Zeile; r < plan.gridRows(); ++r)
+        zeilen << QStringList{plan.cell(Spalte::BSI, r), plan.cell(Spalte::Massnahme, r)};
+    EXPECT_EQ(zeilen, erwartet);
 }
 
 TEST(Markierungen, TickTheLinesTheyStandFor)

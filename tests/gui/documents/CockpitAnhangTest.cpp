@@ -327,6 +327,54 @@ TEST_F(Dokumente, ALabelGoesToTheFocusedRowWithTabsAndLineBreaksAsBlanks)
                                        "1=b.pdf\tZeile eins  zwei\t01.01.2024\t\t\r\n");
 }
 
+// A pool file holding control characters (written by an older version or another tool, or
+// damaged) opens with a blank for each. The file takes no NUL, so a label or path that kept one
+// would stop "zurück" from writing the pool, now and every time after, and every label typed from
+// then on would be lost. Opening writes nothing; the next "zurück" writes the blanks.
+TEST_F(Dokumente, ControlCharactersOfThePoolFileAreReadAsBlanksSoThePoolIsWrittenAgain)
+{
+    using namespace Qt::StringLiterals;
+    datei(kopie("a.pdf"), "a", am(2024, 1, 1));
+    datei(kopie("b.pdf"), "b", am(2024, 1, 1));
+    const struct
+    {
+        const char* fall;
+        QByteArray eintrag;
+        QString bezeichnung;
+        QByteArray geschrieben;
+    } faelle[] = {
+        {"NUL in the label", "0=a.pdf\tVer\0trag\t \t\t"_ba, "Ver trag",
+         "0=a.pdf\tVer trag\t01.01.2024\t\t"_ba},
+        {"other control characters in the label",
+         "0=a.pdf\tVer\x01tr\x1f"
+         "ag\t \t\t"_ba,
+         "Ver tr ag", "0=a.pdf\tVer tr ag\t01.01.2024\t\t"_ba},
+        {"NUL in the source path", "0=a.pdf\tVertrag\t \t\\Vor\0lagen\\a.pdf\t"_ba, "Vertrag",
+         "0=a.pdf\tVertrag\t01.01.2024\t\\Vor lagen\\a.pdf\t"_ba},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        dialoge->clear();
+        const QByteArray vorher = "[Dokumenteanhang]\r\n" + fall.eintrag + "\r\n1=b.pdf\tB\t \t\t\r\n";
+        fixtures::write(pool(), vorher);
+
+        oeffnen([&] {
+            EXPECT_EQ(fixtures::bytes(pool()), vorher) << "opening writes nothing";
+            zeileKlicken("a.pdf");
+            EXPECT_EQ(anhang.Anhang_Bez->text(), fall.bezeichnung);
+            zeileKlicken("b.pdf");
+            anhang.Anhang_Bez->setFocus();
+            anhang.Anhang_Bez->selectAll();
+            QTest::keyClicks(anhang.Anhang_Bez, "Neu");
+            zeileKlicken("a.pdf");
+        });
+
+        EXPECT_EQ(dialoge->texts("error"), QStringList{});
+        EXPECT_EQ(fixtures::bytes(pool()),
+                  "[Dokumenteanhang]\r\n" + fall.geschrieben + "\r\n1=b.pdf\tNeu\t01.01.2024\t\t\r\n");
+    }
+}
+
 TEST_F(Dokumente, RefreshCopiesTheMarkedRowsFromTheirSourcesAndReports)
 {
     datei(haupt("Vorlagen/alt.pdf"), "neue Fassung", am(2024, 2, 15));

@@ -376,6 +376,37 @@ TEST_F(ProfilErstellenTest, CleaningKeepsOnlyTheTickedLinesOfACatalogueFile)
     EXPECT_EQ(aufrufe[7].details, (QStringList{ziel, ""}));
 }
 
+// A catalogue an earlier build filled with the NULs of a damaged table: the NULs were too few for the
+// whole file to read as UTF-16, but kept in the few lines cleaning leaves they would be most of
+// the cleaned file's byte pairs, and that file would read back as UTF-16. Each becomes a blank.
+TEST_F(ProfilErstellenTest, CleaningWritesEveryControlCharacterAsABlank)
+{
+    using namespace Qt::StringLiterals;
+    const QString voll = tmp.filePath("Massn_voll");
+    const QString ziel = tmp.filePath("Massn_bereinigt");
+    QByteArray text;
+    for (const char c : QByteArray("Zugriffsschutz auf den Server (B)"))
+        text += QByteArray(1, c) + '\0';
+    QByteArray lang;
+    for (int i = 0; i < 8; ++i)
+        lang += "SYS.1.1.A" + QByteArray::number(i + 2) +
+                ";Eine lange Anforderung ohne besondere Zeichen (B);;\r\n";
+    fixtures::write(voll, ";SYS.1.1 Allgemeiner Server;;\r\nSYS.1.1.A1;" + text + ";;\r\n" + lang);
+
+    bedienen([&] {
+        dialoge->answerFile(voll);
+        klicken(fenster.SpeedButton1);
+        ankreuzen(fenster.checkbox_Untertitel, "SYS.1.1.A1;" + QString::fromLatin1(text) + ";;");
+        dialoge->answerFile(ziel);
+        klicken(fenster.Master_bereinigen_speichern);
+    });
+
+    QByteArray gesperrt = text;
+    gesperrt.replace('\0', ' ');
+    EXPECT_EQ(fixtures::bytes(ziel).toStdString(),
+              (";SYS.1.1 Allgemeiner Server;;\r\nSYS.1.1.A1;" + gesperrt + ";;\r\n").toStdString());
+}
+
 TEST_F(ProfilErstellenTest, CopyingThePdfsAsksFirstAndReportsFailedCopiesOnce)
 {
     fixtures::write(pdfQuelle + "/SYS.1.1 Allgemeiner Server.pdf", "%PDF SYS.1.1");

@@ -288,6 +288,93 @@ TEST_F(ProjektLebenTest, ProjectManagementSavesFirstThenOpensTheWindow)
     EXPECT_TRUE(planGespeichert);
 }
 
+// A data file holding control characters (written by an older version or another tool, or damaged)
+// opens with a blank for each. The files take no NUL, so a value that kept one would stop this save
+// and every later one of its file, and the user could not see what to delete. Opening writes
+// nothing; the next save writes the blanks and what the user changed, and the rest as it was.
+TEST_F(ProjektLebenTest, ControlCharactersInTheDataFilesAreReadAsBlanksAndEverySaveSucceeds)
+{
+    using namespace Qt::StringLiterals;
+    const struct
+    {
+        const char* was;
+        QString pfad;
+        QByteArray vorher;
+        // What the page shows of the values that held them, and what the user changes.
+        std::function<QStringList()> angezeigt;
+        QStringList erwartetAngezeigt;
+        std::function<void()> aendern;
+        QByteArray nachher;
+    } faelle[] = {
+        {"master data: user information, person, team, company management",
+         Vorlauf::Stammdaten_Pfad,
+         "[Anwender Info]\r\n1=Stadt\0verwaltung\r\n2=Haupt\x01stra\xdf"
+         "e 1\r\n\r\n"
+         "[Personen f\xfcr Combo]\r\nGridzeile1=2,\"M\xfcl\0ler\",\"Leiter\x1fIT\",\" \",\" \",\" \"\r\n\r\n"
+         "[Informationssicherheitsteam]\r\n0=Anna\0Alt\r\n\r\n"
+         "[Diverses]\r\nUnternehm_Leitung=Frau\x1f\0Alt\r\n"_ba,
+         [this] {
+             const StammdatenSeite& seite = *fenster.TabSheet6;
+             return seite.anwenderZeilen() + seite.Stamm_Personen->rowCells(1).mid(1, 2) +
+                    QStringList{seite.Pers_Team->cell(1, 0), seite.Untern_Leit_Edit->text()};
+         },
+         {"Stadt verwaltung", "Haupt straße 1", "Mül ler", "Leiter IT", "Anna Alt", "Frau  Alt"},
+         [this] {
+             fenster.Stammdaten1->trigger();
+             QTest::keyClicks(fenster.TabSheet6->Untern_Leit_Edit, " Neu");
+         },
+         "[Anwender Info]\r\n1=Stadt verwaltung\r\n2=Haupt stra\xdf"
+         "e 1\r\n\r\n"
+         "[Personen f\xfcr Combo]\r\nGridzeile1=2,\"M\xfcl ler\",\"Leiter IT\",\" \",\" \",\" \"\r\n\r\n"
+         "[Informationssicherheitsteam]\r\n0=Anna Alt\r\n\r\n"
+         "[Diverses]\r\nUnternehm_Leitung=Frau  Alt Neu\r\n"_ba},
+        {"project data: name, date, history cells",
+         rathaus + "/Projektdaten",
+         "[Projektdaten]\r\nBezeichnung=Rat\0haus\r\nKunde=Stadtwerke\r\nStart Datum=01.02\x01.2024\r\n"
+         "Ende Datum=31.12.2024\r\n\r\n"
+         "[Historie]\r\n1=\"Netz\0plan\",\"Ute\x1fMeier\",04.03.2024\r\n"_ba,
+         [this] {
+             const ProjektdatenSeite& seite = *fenster.TabSheet4;
+             return QStringList{seite.Bez_Projekt->text()} + seite.Historie_Grid->rowCells(1);
+         },
+         {"Rat haus", "Netz plan", "Ute Meier", "04.03.2024"},
+         [this] {
+             fenster.Projektdaten2->trigger();
+             benutzer::zelleKlicken(fenster.TabSheet4->Historie_Grid, 0, 2);
+             benutzer::tippen(fenster.TabSheet4->Historie_Grid, "Backup");
+             ASSERT_TRUE(benutzer::editorSchliessen(fenster.TabSheet4->Historie_Grid));
+         },
+         // The date reads as one with a blank in place of its control character, as blanks around
+         // its numbers read, and is written as any date.
+         "[Projektdaten]\r\nBezeichnung=Rat haus\r\nKunde=Stadtwerke\r\nStart Datum=01.02.2024\r\n"
+         "Ende Datum=31.12.2024\r\n\r\n"
+         "[Historie]\r\n1=\"Netz plan\",\"Ute Meier\",04.03.2024\r\n2=Backup,,\r\n"_ba},
+    };
+    for (const auto& fall : faelle)
+        fixtures::write(fall.pfad, fall.vorher);
+    fenster.stammdatenLaden();
+    letztesProjekt("Rathaus");
+    aktivieren();
+    fenster.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        EXPECT_EQ(fall.angezeigt(), fall.erwartetAngezeigt);
+        EXPECT_EQ(fixtures::bytes(fall.pfad).toStdString(), fall.vorher.toStdString())
+            << "opening writes nothing";
+        fall.aendern();
+    }
+    dialoge->answerConfirm(false);
+    fenster.Beenden1->trigger();
+
+    EXPECT_EQ(dialoge->texts("error"), QStringList{});
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.was);
+        EXPECT_EQ(fixtures::bytes(fall.pfad).toStdString(), fall.nachher.toStdString());
+    }
+}
+
 // The whole program on a fresh data folder: the project management window comes up with its
 // notice; "Fertig" and "Ja" end the program at once, and nothing is saved or remembered.
 TEST(ErsterStart, WithoutAProjectEndsWithoutWritingAnything)

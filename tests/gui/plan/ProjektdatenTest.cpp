@@ -340,8 +340,9 @@ TEST_F(ProjektdatenTest, WriterReplacesTheHistoryAndKeepsWhatElseTheFileHolds)
     EXPECT_EQ(ini.readSection("Historie"), QStringList({"2", "4"}));
     EXPECT_EQ(ini.readString("Historie", "4"), "\"\t\",\"a b\",\"\"\"x\"\"\"");
 
+    // Read back, the TAB is a blank, as every control character read from the file.
     const Projektdaten gelesen = projektdatenLesen(pfad);
-    EXPECT_EQ(gelesen.historie, (QList<QStringList>{{"neu", "Jens", "02.02.2024"}, {"\t", "a b", "\"x\""}}));
+    EXPECT_EQ(gelesen.historie, (QList<QStringList>{{"neu", "Jens", "02.02.2024"}, {" ", "a b", "\"x\""}}));
 }
 
 // The page on screen, so that it can be clicked and typed into.

@@ -337,6 +337,25 @@ TEST_F(StammdatenTest, PastedLineBreaksInTheManagementBecomeBlanksAndTheFileKeep
     }
 }
 
+// A NUL pasted into the user information cannot be seen, and the file takes none: kept, it would
+// stop every save of the master data. It becomes a blank; the pasted lines stay lines.
+TEST_F(StammdatenTest, ANulPastedIntoTheUserInformationIsSavedAsABlank)
+{
+    seite.resize(900, 600);
+    seite.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&seite));
+    QSignalSpy spion(&seite, &StammdatenSeite::Stammdaten_Change);
+    seite.Anwender_Info->setFocus();
+    einfuegen(seite.Anwender_Info,
+              "Stadt" + QString(QChar(0)) + "verwaltung\r\nHaupt" + QChar(0) + "stra\u00dfe 1");
+    EXPECT_GE(spion.count(), 1);
+
+    seite.speicher_Stammdaten(pfad);
+
+    EXPECT_EQ(fixtures::bytes(pfad), QByteArray("[Anwender Info]\r\n1=Stadt verwaltung\r\n2=Haupt stra\xdf"
+                                                "e 1\r\n\r\n[Diverses]\r\nUnternehm_Leitung=\r\n"));
+}
+
 TEST_F(StammdatenTest, ChangeSignalOnClicksAndTypingButNotOnTheLoad)
 {
     seite.resize(1360, 820);
