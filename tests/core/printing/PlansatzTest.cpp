@@ -173,28 +173,26 @@ TEST(Plansatz, SecondLineTextsKeepTheirColumnsAndWrapBeforeTheNextPrintedText)
     }
 }
 
+// The cells of a second line with some of them replaced.
+QStringList mit(QStringList zellen, std::initializer_list<std::pair<int, const char*>> ersetzt)
+{
+    for (const auto& [spalte, text] : ersetzt)
+        zellen[spalte] = QString::fromUtf8(text);
+    return zellen;
+}
+
 TEST(Plansatz, TheColumnsAfterADateOrAPriorityMoveForEveryRowByWhatTheWidestOneNeedsBeforeTheNextText)
 {
     const Raender raender{1850, 1950};
     const QStringList datumUndStatus = {"Meier", "20", " ", "23.12.2026", "hoch", "nein"};
-    QStringList mitStat = datumUndStatus;
-    mitStat[2] = "x";
-    QStringList ohneDatum = mitStat;
-    ohneDatum[3] = " ";
-    QStringList langesDatum = datumUndStatus;
-    langesDatum[3] = "Mittwoch, 23.12.2026";
-    QStringList langesDatumAllein = langesDatum;
-    langesDatumAllein[4] = " ";
-    langesDatumAllein[5] = " ";
-    QStringList sehrHoch = datumUndStatus;
-    sehrHoch[4] = "sehr hoch";
-    QStringList sehrHochAllein = sehrHoch;
-    sehrHochAllein[5] = " ";
-    QStringList breitePrioritaet = datumUndStatus;
-    breitePrioritaet[4] = "sehr sehr sehr hoch";
-    breitePrioritaet[5] = "erfüllt";
-    QStringList sehrHochMitStat = mitStat;
-    sehrHochMitStat[4] = "sehr hoch";
+    const QStringList mitStat = mit(datumUndStatus, {{2, "x"}});
+    const QStringList ohneDatum = mit(mitStat, {{3, " "}});
+    const QStringList langesDatum = mit(datumUndStatus, {{3, "Mittwoch, 23.12.2026"}});
+    const QStringList langesDatumAllein = mit(langesDatum, {{4, " "}, {5, " "}});
+    const QStringList sehrHoch = mit(datumUndStatus, {{4, "sehr hoch"}});
+    const QStringList sehrHochAllein = mit(sehrHoch, {{5, " "}});
+    const QStringList breitePrioritaet = mit(datumUndStatus, {{4, "sehr sehr sehr hoch"}, {5, "erfüllt"}});
+    const QStringList sehrHochMitStat = mit(mitStat, {{4, "sehr hoch"}});
     const struct
     {
         const char* fall;
