@@ -125,9 +125,9 @@ public:
     void PersonenComboSelect();
     void PrioComboSelect();
     void StatusComboSelect();
-    void PersonenComboKeyDown(int* Key);
-    void PrioComboKeyDown(int* Key);
-    void StatusComboKeyDown(int* Key);
+    void PersonenComboKeyDown(int* Key, Qt::KeyboardModifiers Shift);
+    void PrioComboKeyDown(int* Key, Qt::KeyboardModifiers Shift);
+    void StatusComboKeyDown(int* Key, Qt::KeyboardModifiers Shift);
     void DateTimePicker1Change();
     void DateTimePicker1KeyDown(int* Key, Qt::KeyboardModifiers Shift);
 
@@ -218,6 +218,7 @@ private:
     // A list's choice, written into its row when it differs from the cell; true when written.
     bool listenwahlSchreiben(platform::ComboBox* liste, int ACol);
     void listenzelleLoeschen(platform::ComboBox* liste, int ACol, const int* Key);
+    bool zurNachbarzelle(int* Key, Qt::KeyboardModifiers Shift);
     // Delete on a date: the date and its key go, the priority cell of the row becomes current
     // without a cell entry, and the picker is hidden.
     void datumLoeschen(int zeile);

@@ -34,10 +34,13 @@ QDate angebotenesDatum(const QString& zelle)
     return platform::strToDate(platform::windowsTrim(zelle)).value_or(platform::today());
 }
 
-// The keys that move from cell to cell. Over a date they move as well: the picker's own use of
-// them would change the date of every row the user walks past.
-bool fuehrtZurNachbarzelle(int key)
+// The keys that move from cell to cell. Over a date or a list they move as well: the overlay's
+// own use of them would change the cell of every row the user walks past. Alt+Down opens the
+// overlay's calendar or list instead.
+bool fuehrtZurNachbarzelle(int key, Qt::KeyboardModifiers umschalter)
 {
+    if (umschalter & Qt::AltModifier)
+        return false;
     switch (key) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -259,35 +262,49 @@ void TFProjektplan::PrioComboSelect()
 
 void TFProjektplan::StatusComboSelect()
 {
-    // Entering the status colour cell hides the list and shows the new colour at once.
-    if (listenwahlSchreiben(StatusCombo, Spalte::Umsetzung))
+    // Entering the status colour cell hides the list and shows the new colour at once; the
+    // keyboard goes back to the grid, so the arrow keys walk on from there.
+    if (listenwahlSchreiben(StatusCombo, Spalte::Umsetzung)) {
         Projekt_Grid->setCol(Spalte::Stat);
+        Projekt_Grid->setFocus();
+    }
 }
 
-void TFProjektplan::PersonenComboKeyDown(int* Key)
+void TFProjektplan::PersonenComboKeyDown(int* Key, Qt::KeyboardModifiers Shift)
 {
-    listenzelleLoeschen(PersonenCombo, Spalte::Zustaendig, Key);
+    if (!zurNachbarzelle(Key, Shift))
+        listenzelleLoeschen(PersonenCombo, Spalte::Zustaendig, Key);
 }
 
-void TFProjektplan::PrioComboKeyDown(int* Key)
+void TFProjektplan::PrioComboKeyDown(int* Key, Qt::KeyboardModifiers Shift)
 {
-    listenzelleLoeschen(PrioCombo, Spalte::Prioritaet, Key);
+    if (!zurNachbarzelle(Key, Shift))
+        listenzelleLoeschen(PrioCombo, Spalte::Prioritaet, Key);
 }
 
-void TFProjektplan::StatusComboKeyDown(int* Key)
+void TFProjektplan::StatusComboKeyDown(int* Key, Qt::KeyboardModifiers Shift)
 {
-    listenzelleLoeschen(StatusCombo, Spalte::Umsetzung, Key);
+    if (!zurNachbarzelle(Key, Shift))
+        listenzelleLoeschen(StatusCombo, Spalte::Umsetzung, Key);
+}
+
+bool TFProjektplan::zurNachbarzelle(int* Key, Qt::KeyboardModifiers Shift)
+{
+    // An overlay that has the keyboard gives the keys that move from cell to cell back to the grid.
+    if (!fuehrtZurNachbarzelle(*Key, Shift))
+        return false;
+    QKeyEvent weiter(QEvent::KeyPress, *Key, Shift);
+    *Key = 0;
+    Projekt_Grid->setFocus();
+    QCoreApplication::sendEvent(Projekt_Grid, &weiter);
+    return true;
 }
 
 void TFProjektplan::DateTimePicker1KeyDown(int* Key, Qt::KeyboardModifiers Shift)
 {
     // The picker has the keyboard while it lies over its cell; the keys that end the work on a
     // cell give it back to the grid.
-    if (fuehrtZurNachbarzelle(*Key)) {
-        QKeyEvent weiter(QEvent::KeyPress, *Key, Shift);
-        *Key = 0;
-        Projekt_Grid->setFocus();
-        QCoreApplication::sendEvent(Projekt_Grid, &weiter);
+    if (zurNachbarzelle(Key, Shift)) {
         // Where the grid cannot move on (Down in the last row), the picker still lies over the
         // current cell and takes a typed date again.
         if (DateTimePicker1->isVisible() && Projekt_Grid->col() == Spalte::Datum &&

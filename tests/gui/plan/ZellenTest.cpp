@@ -618,6 +618,64 @@ TEST_F(ZellenTest, WalkingTheDateColumnWithTheArrowsChangesNoDate)
     EXPECT_EQ(fixtures::bytes(planPfad()), datei);
 }
 
+// After a choice in a list the arrow keys walk on from its cell, as over every other cell: a
+// user who chose a person and goes on with Down must not give the row the next person.
+TEST_F(ZellenTest, AfterAChoiceInAListTheArrowKeysMoveOnAndChangeNoCell)
+{
+    const struct
+    {
+        const char* fall;
+        platform::ComboBox* liste;
+        int col;
+        QString wahl;
+        Qt::Key taste;
+        QPoint danach;
+    } faelle[] = {
+        {"person, Down", fenster.PersonenCombo, 3, "Schulz", Qt::Key_Down, {3, 4}},
+        {"person, Up", fenster.PersonenCombo, 3, "Meier", Qt::Key_Up, {3, 2}},
+        {"priority, Down", fenster.PrioCombo, 7, "normal", Qt::Key_Down, {7, 4}},
+        {"priority, Right", fenster.PrioCombo, 7, "sehr hoch", Qt::Key_Right, {8, 3}},
+        {"priority, Page down", fenster.PrioCombo, 7, "keine", Qt::Key_PageDown, {7, 3}},
+        {"status, Down: the choice made the colour cell current",
+         fenster.StatusCombo,
+         8,
+         "erfüllt",
+         Qt::Key_Down,
+         {5, 4}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.fall);
+        zelleBetreten(fall.col, 3);
+        // The user clicks the list to open it.
+        fall.liste->setFocus();
+        ASSERT_NO_FATAL_FAILURE(waehlen(fall.liste, fall.wahl));
+        ASSERT_EQ(grid()->cell(fall.col, 3), fall.wahl);
+        QStringList vorher;
+        for (int r = 1; r < grid()->rowCount(); ++r)
+            vorher << grid()->cell(fall.col, r);
+
+        QTest::keyClick(QApplication::focusWidget(), fall.taste);
+
+        if (fall.taste != Qt::Key_PageDown) {
+            EXPECT_EQ(QPoint(grid()->col(), grid()->row()), fall.danach);
+        } else {
+            EXPECT_GT(grid()->row(), 3);
+        }
+        QStringList nachher;
+        for (int r = 1; r < grid()->rowCount(); ++r)
+            nachher << grid()->cell(fall.col, r);
+        EXPECT_EQ(nachher, vorher);
+    }
+
+    // Alt+Down still opens a list from the keyboard.
+    zelleBetreten(7, 3);
+    fenster.PrioCombo->setFocus();
+    QTest::keyClick(fenster.PrioCombo, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return fenster.PrioCombo->view()->isVisible(); }));
+    fenster.PrioCombo->hidePopup();
+    EXPECT_EQ(QPoint(grid()->col(), grid()->row()), QPoint(7, 3));
+}
+
 TEST_F(ZellenTest, DownInTheLastRowLeavesThePickerWithTheKeyboard)
 {
     const int letzte = grid()->rowCount() - 1;
